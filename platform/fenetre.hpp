@@ -1,0 +1,90 @@
+#pragma once
+// The drawing window: one window on the default X display, y pointing up from the
+// bottom-left corner. Everything drawn goes into a retained image that the window shows;
+// the window is brought up to date at least 60 times a second during busy work and always
+// before the program blocks (synchroniser), so no primitive flushes the connection.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/erreurs.hpp"
+
+namespace platform::fenetre {
+
+// The window's own failure: no display, no window open, a size X cannot take, an X error.
+class Graphic_failure : public Exception {
+public:
+  explicit Graphic_failure(std::string texte);
+  const std::string& texte() const noexcept { return texte_; }
+
+private:
+  std::string texte_;
+};
+
+struct point {
+  int x;
+  int y;
+  friend bool operator==(const point&, const point&) = default;
+};
+
+// What the wait reports: the pointer position, whether a mouse button was down (always for
+// a button press), whether the event is a key press, and the key's character.
+struct evenement {
+  int x;
+  int y;
+  bool bouton;
+  bool touche_pressee;
+  char touche;
+};
+
+// Open (" 700x700"): with no window, creates a white window of that size titled with the
+// last title set, drawing colour black; with one open, only clears it. The current point
+// becomes (0, 0). Graphic_failure when the display cannot be reached or the geometry is bad.
+void ouvrir(const std::string& geometrie);
+
+// Sets the title; shown within one display frame, and always before the program blocks.
+void fixer_titre(const std::string& titre);
+
+// The title last set (what the window shows once it is brought up to date).
+const std::string& titre();
+
+// Gives the window a new size and clears it; a size X cannot take is refused first.
+void redimensionner(int largeur, int hauteur);
+
+// Paints the whole window white; drawing colour and current point stay.
+void effacer();
+
+// Removes the window; nothing happens when none is open.
+void fermer();
+
+// Whether a window is open.
+bool est_ouverte() noexcept;
+
+// The window's size in pixels.
+int largeur();
+int hauteur();
+
+// Sets the drawing colour from 0xRRGGBB.
+void fixer_couleur(int couleur);
+
+// The current point; moving it; a segment from it to (x, y), which becomes the current point.
+point point_courant() noexcept;
+void aller_a(int x, int y) noexcept;
+void tracer_vers(int x, int y);
+
+// Fills the polygon in the drawing colour; the current point stays.
+void remplir_polygone(std::span<const point> sommets);
+
+// Draws text in the core font "fixed", its box's bottom-left corner at the current point,
+// which then moves right by the text's width.
+void dessiner_texte(std::string_view texte);
+void dessiner_caractere(char caractere);
+
+// Blocks until the next key press (collected from the opening) or mouse-button press
+// (collected from the first wait), oldest first; the queue keeps the 255 latest.
+evenement attendre_evenement();
+
+// Brings the window up to date now: retained image, title, pending requests sent.
+void synchroniser();
+
+}  // namespace platform::fenetre

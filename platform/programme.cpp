@@ -1,0 +1,36 @@
+#include "platform/programme.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "platform/console.hpp"
+#include "platform/erreurs.hpp"
+
+namespace platform {
+
+void terminer_sur_erreur(const std::string& rapport) noexcept {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Fatal error: exception %s\n", rapport.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+int executer_programme(const std::function<void()>& demarrage, const std::function<void()>& entree) {
+  try {
+    demarrage();
+    entree();
+  } catch (const Exception& erreur) {
+    terminer_sur_erreur(erreur.what());
+  } catch (const std::bad_alloc&) {
+    terminer_sur_erreur("Out_of_memory");
+  } catch (const std::exception& erreur) {
+    terminer_sur_erreur("Failure(" + argument_texte(erreur.what()) + ")");
+  } catch (...) {
+    terminer_sur_erreur("Failure(\"unknown error\")");
+  }
+  console::vider();
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+// The one shell runner: /bin/sh -c through the C library's system().
+#include <string>
+
+namespace platform {
+
+// Runs the command line and waits for it; gives its exit status 0..255, 255 when the shell
+// was ended by a signal. Flushes nothing. Sys_error "ligne: reason" when no shell can start.
+int executer_commande(const std::string& ligne);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "resolution/aleatoire.hpp"
+
+namespace Resolution {
+
+void initialiser_generateur() {}
+
+}  // namespace Resolution
