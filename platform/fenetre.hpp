@@ -28,7 +28,8 @@ struct point {
 };
 
 // What the wait reports: the pointer position, whether a mouse button was down (always for
-// a button press), whether the event is a key press, and the key's character.
+// a button press), whether the event is a key press, and the key's character (Latin-1 byte;
+// Return 13, Escape 27; '\0' for a button press).
 struct evenement {
   int x;
   int y;
@@ -39,16 +40,19 @@ struct evenement {
 
 // Open (" 700x700"): with no window, creates a white window of that size titled with the
 // last title set, drawing colour black; with one open, only clears it. The current point
-// becomes (0, 0). Graphic_failure when the display cannot be reached or the geometry is bad.
+// becomes (0, 0). Graphic_failure when the display cannot be reached, or the geometry is not
+// blanks, width, "x", height, or a side is outside 1..32767 (refused before any request).
 void ouvrir(const std::string& geometrie);
 
-// Sets the title; shown within one display frame, and always before the program blocks.
+// Sets the title, also with no window open (the next one opens with it); shown within one
+// display frame, and always before the program blocks, never sent once per call.
 void fixer_titre(const std::string& titre);
 
 // The title last set (what the window shows once it is brought up to date).
 const std::string& titre();
 
-// Gives the window a new size and clears it; a size X cannot take is refused first.
+// Gives the window a new size and clears it. A side outside 1..32767 is refused before any
+// request; a size the server cannot allocate leaves the window as it was. Graphic_failure.
 void redimensionner(int largeur, int hauteur);
 
 // Paints the whole window white; drawing colour and current point stay.
@@ -60,7 +64,7 @@ void fermer();
 // Whether a window is open.
 bool est_ouverte() noexcept;
 
-// The window's size in pixels.
+// The window's size in pixels; Graphic_failure with no window open.
 int largeur();
 int hauteur();
 
@@ -84,7 +88,8 @@ void dessiner_caractere(char caractere);
 // (collected from the first wait), oldest first; the queue keeps the 255 latest.
 evenement attendre_evenement();
 
-// Brings the window up to date now: retained image, title, pending requests sent.
+// Brings the window up to date now: retained image, title, pending requests sent, arrived
+// events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
 void synchroniser();
 
 }  // namespace platform::fenetre

@@ -1,17 +1,21 @@
 #pragma once
-// The one shared pseudo-random generator, and random colours, pieces and instances.
+// The one shared pseudo-random generator of the process.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "resolution/modele.hpp"
-
 namespace Resolution {
 
-// Seeds the shared generator from the system: up to 12 bytes of /dev/urandom in one read,
-// completed by the time of day, the process id and the parent's. Run once, at start-up.
+// The seed words taken from the system: each byte of one read of up to 12 bytes from the
+// device; when fewer arrive (none when it cannot be opened), then the microseconds and the
+// seconds (low word, high word) of the time of day, the process id and the parent's. Never fails.
+std::vector<std::uint32_t> graine_du_systeme(const char* peripherique = "/dev/urandom");
+
+// Seeds the shared generator from graine_du_systeme(). Run once, at start-up.
 void initialiser_generateur();
 
-// A uniform draw from 0 to borne-1; Invalid_argument unless 1 <= borne <= 2^30-1.
+// A uniform draw from 0 to borne-1; Invalid_argument unless 1 <= borne <= 2^30-1, and then
+// nothing is drawn.
 int tirage(int borne);
 
 // Tests only: replaces the generator by a scripted source of draws, still bound-checked by

@@ -1,9 +1,6 @@
 #pragma once
-// Subsystem 2, timing: the processor-time chronometer and durations.
-
-namespace Temps {
-
-// Module start-up: the chronometer stopped (not running, start reading 0.0).
-void demarrer() noexcept;
-
-}  // namespace Temps
+// Subsystem 2, timing: the whole interface of the module Temps.
+#include "temps/attente.hpp"
+#include "temps/chrono.hpp"
+#include "temps/commande.hpp"
+#include "temps/duree.hpp"

@@ -1,0 +1,354 @@
+// Speed of the two solve keys, each beside a minimal loop that does only the unavoidable
+// work, measured in one run on one X server:
+//  'k': search nodes per second of resoud_printP_chrono_no, against a loop that per node
+//       writes the same trace and console bytes, reads the processor time twice and sets one
+//       title through the window;
+//  'r': boards per second drawn by printP_chrono and afficher_plateau, against raw Xlib that
+//       draws the same board into a pixmap with batched requests.
+// Starts its own Xvfb unless DISPLAY is set. Standard output goes to /dev/null (the solver's
+// trace); the figures go to standard error.
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "interface/couleurs.hpp"
+#include "interface/demarrage.hpp"
+#include "interface/dessin.hpp"
+#include "interface/resolution_ic.hpp"
+#include "platform/console.hpp"
+#include "platform/fenetre.hpp"
+#include "resolution/solveur.hpp"
+#include "temps/chrono.hpp"
+
+namespace {
+
+using Resolution::instance;
+using Resolution::piece;
+using Resolution::plateau;
+using horloge = std::chrono::steady_clock;
+
+// ---- the X server ---------------------------------------------------------------------------
+
+// An Xvfb of our own on a free display, ended by its process id; nothing when DISPLAY is set.
+class serveur_x {
+public:
+  serveur_x() {
+    if (std::getenv("DISPLAY") != nullptr) return;
+    int tube[2];
+    if (pipe(tube) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ == 0) {
+      close(tube[0]);
+      int nul = open("/dev/null", O_WRONLY);
+      dup2(nul, 1);
+      dup2(nul, 2);
+      std::string fd = std::to_string(tube[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(tube[1]);
+    std::string numero;
+    char caractere;
+    while (read(tube[0], &caractere, 1) == 1 && caractere != '\n') numero += caractere;
+    close(tube[0]);
+    if (numero.empty()) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", (":" + numero).c_str(), 1);
+  }
+  ~serveur_x() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  serveur_x(const serveur_x&) = delete;
+  serveur_x& operator=(const serveur_x&) = delete;
+
+private:
+  pid_t pid_ = -1;
+};
+
+// ---- measuring ------------------------------------------------------------------------------
+
+// Runs `tour` (which does `unites` units of work) until `duree` seconds have passed, and gives
+// the units per second of the whole.
+double unites_par_seconde(const std::function<void()>& tour, double unites, double duree) {
+  const auto debut = horloge::now();
+  double faites = 0;
+  double ecoule = 0;
+  do {
+    tour();
+    faites += unites;
+    ecoule = std::chrono::duration<double>(horloge::now() - debut).count();
+  } while (ecoule < duree);
+  return faites / ecoule;
+}
+
+double mediane(std::array<double, 7> mesures) {
+  std::sort(mesures.begin(), mesures.end());
+  return mesures[mesures.size() / 2];
+}
+
+// The medians of seven alternated measures of each side, the real one, then its yardstick:
+// the machine's other load falls on both alike.
+std::pair<double, double> cote_a_cote(const std::function<double()>& reel, const std::function<double()>& etalon) {
+  std::array<double, 7> reels{};
+  std::array<double, 7> etalons{};
+  for (std::size_t essai = 0; essai < reels.size(); ++essai) {
+    reels[essai] = reel();
+    etalons[essai] = etalon();
+  }
+  return {mediane(reels), mediane(etalons)};
+}
+
+void rapporter(const char* quoi, const char* unite, std::pair<double, double> mesures, double cible) {
+  const double rapport = mesures.first / mesures.second;
+  std::fprintf(stderr, "%-34s %12.0f %s/s   yardstick %12.0f %s/s   ratio %.2f (target >= %.1f)%s\n", quoi,
+               mesures.first, unite, mesures.second, unite, rapport, cible, rapport >= cible ? "" : "  MISSED");
+}
+
+// ---- key 'k' --------------------------------------------------------------------------------
+
+// A fixed pseudo-random instance (no shared generator, so every run searches the same tree).
+instance instance_fixe(int m, int n, int c, unsigned graine) {
+  instance inst{c, n, m, {}};
+  auto couleur = [&] {
+    graine = graine * 1103515245u + 12345u;
+    return static_cast<int>((graine >> 16) % static_cast<unsigned>(c)) + 1;
+  };
+  for (int k = 0; k < m * n; ++k) inst.pieces.push_back(piece{couleur(), couleur(), couleur(), couleur()});
+  return inst;
+}
+
+// The number of hook calls of a solve of inst.
+long long appels_du_hook(const instance& inst) {
+  long long appels = 0;
+  try {
+    Resolution::resoud_naivement(inst, [&](const plateau&) { ++appels; });
+  } catch (const platform::Exception&) {
+  }
+  return appels;
+}
+
+void resoudre_sans_affichage(const instance& inst) {
+  try {
+    Interface::resoud_printP_chrono_no(inst);
+  } catch (const platform::Exception&) {
+  }
+}
+
+double lecture_getrusage() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
+         static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The per-node system work alone: the node's three trace lines, two processor-time readings,
+// one title with the elapsed milliseconds, the hook's console line.
+void noeuds_minimaux(long long noeuds, double debut) {
+  using platform::console::ecrire;
+  using platform::console::ecrire_entier;
+  std::string titre;
+  std::array<char, 24> chiffres{};
+  for (long long k = 0; k < noeuds; ++k) {
+    const int i = static_cast<int>(k & 3);
+    const int j = static_cast<int>((k >> 2) & 3);
+    ecrire("\t$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\n");
+    ecrire("\n#\nAppel a 'resoud_naivement_aux' avec  Indices : icourant=");
+    ecrire_entier(i);
+    ecrire(" et jcourant=");
+    ecrire_entier(j);
+    ecrire(" !\n");
+    ecrire("\t$\n\tLe plateau courant est :\n");
+    const auto ms_titre = static_cast<long long>((lecture_getrusage() - debut) * 1000.0);
+    const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), ms_titre).ptr;
+    titre.assign("Quadravel : resolution en cours depuis ");
+    titre.append(chiffres.data(), fin).append("ms");
+    platform::fenetre::fixer_titre(titre);
+    ecrire("\n  Temps courant : ");
+    ecrire_entier(static_cast<long long>((lecture_getrusage() - debut) * 1000.0));
+    ecrire("ms");
+  }
+}
+
+void mesurer_k(double duree) {
+  const instance inst = instance_fixe(4, 4, 3, 2024);
+  const auto noeuds = static_cast<double>(appels_du_hook(inst));
+  std::fprintf(stderr, "'k' instance: 4x4, 3 colours, %.0f hook calls per solve\n", noeuds);
+  Temps::lancer_chrono();
+  const double debut = lecture_getrusage();
+  const auto mesures = cote_a_cote(
+      [&] { return unites_par_seconde([&] { resoudre_sans_affichage(inst); }, noeuds, duree); },
+      [&] {
+        return unites_par_seconde([&] { noeuds_minimaux(static_cast<long long>(noeuds), debut); }, noeuds, duree);
+      });
+  rapporter("'k' resoud_printP_chrono_no", "nodes", mesures, 1.0);
+}
+
+// ---- key 'r' --------------------------------------------------------------------------------
+
+// A full board of m columns and n rows whose colours are all in 1..c.
+plateau plateau_plein(int m, int n, int c) {
+  return Resolution::plateau_of_instance(instance_fixe(m, n, c, 7u * static_cast<unsigned>(m + n)));
+}
+
+// The same board drawn with raw Xlib on a connection of its own, into a pixmap, requests
+// batched; one round trip at the end of each run, so the server's work is counted.
+class etalon_xlib {
+public:
+  etalon_xlib(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+    ecran_ = XOpenDisplay(nullptr);
+    if (ecran_ == nullptr) throw std::runtime_error("XOpenDisplay");
+    const int numero = DefaultScreen(ecran_);
+    fenetre_ = XCreateSimpleWindow(ecran_, RootWindow(ecran_, numero), 0, 0, static_cast<unsigned>(largeur),
+                                   static_cast<unsigned>(hauteur), 0, 0, WhitePixel(ecran_, numero));
+    XMapWindow(ecran_, fenetre_);
+    image_ = XCreatePixmap(ecran_, fenetre_, static_cast<unsigned>(largeur), static_cast<unsigned>(hauteur),
+                           static_cast<unsigned>(DefaultDepth(ecran_, numero)));
+    XGCValues valeurs{};
+    valeurs.graphics_exposures = False;
+    gc_ = XCreateGC(ecran_, image_, GCGraphicsExposures, &valeurs);
+    police_ = XLoadQueryFont(ecran_, "fixed");
+    if (police_ != nullptr) XSetFont(ecran_, gc_, police_->fid);
+    XSync(ecran_, False);
+  }
+  ~etalon_xlib() {
+    if (police_ != nullptr) XFreeFont(ecran_, police_);
+    XFreeGC(ecran_, gc_);
+    XFreePixmap(ecran_, image_);
+    XDestroyWindow(ecran_, fenetre_);
+    XCloseDisplay(ecran_);
+  }
+  etalon_xlib(const etalon_xlib&) = delete;
+  etalon_xlib& operator=(const etalon_xlib&) = delete;
+
+  void dessiner(const plateau& p, int fois) {
+    for (int k = 0; k < fois; ++k) dessiner_une_fois(p);
+    XCopyArea(ecran_, image_, fenetre_, gc_, 0, 0, static_cast<unsigned>(largeur_), static_cast<unsigned>(hauteur_), 0,
+              0);
+    XSync(ecran_, False);
+  }
+
+private:
+  // Colours are 0xRRGGBB; on Xvfb's TrueColor 24-bit visual that is the pixel value.
+  void couleur(int c) { XSetForeground(ecran_, gc_, static_cast<unsigned long>(c)); }
+
+  void nombre(int x, int y, int k) {
+    std::array<char, 12> chiffres{};
+    const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), k).ptr;
+    XDrawString(ecran_, image_, gc_, x, y, chiffres.data(), static_cast<int>(fin - chiffres.data()));
+  }
+
+  void piece_x(const piece& q, int x, int y) {
+    constexpr int t = 30;
+    // X coordinates: y down from the top.
+    const int bas = hauteur_ - 1 - y;
+    const int haut = bas - 2 * t;
+    const short gx = static_cast<short>(x), dx = static_cast<short>(x + 2 * t), cx = static_cast<short>(x + t);
+    const short by = static_cast<short>(bas), hy = static_cast<short>(haut), cy = static_cast<short>(bas - t);
+    couleur(0x000000);
+    XDrawRectangle(ecran_, image_, gc_, x, haut, 2 * t, 2 * t);
+    const std::array<std::array<XPoint, 3>, 4> triangles{{{{{gx, by}, {dx, by}, {cx, cy}}},
+                                                          {{{gx, by}, {gx, hy}, {cx, cy}}},
+                                                          {{{cx, cy}, {gx, hy}, {dx, hy}}},
+                                                          {{{cx, cy}, {dx, by}, {dx, hy}}}}};
+    const std::array<int, 4> couleurs{q.bas, q.gauche, q.haut, q.droite};
+    for (std::size_t k = 0; k < 4; ++k) {
+      couleur(Interface::bijection_couleur_color(Interface::echelle_globale, couleurs[k]));
+      XFillPolygon(ecran_, image_, gc_, const_cast<XPoint*>(triangles[k].data()), 3, Convex, CoordModeOrigin);
+    }
+    couleur(0x000000);
+    nombre(x + t, bas - t / 5, q.bas);
+    nombre(x + t / 5, bas - t, q.gauche);
+    nombre(x + t, bas - t - 3 * t / 5, q.haut);
+    nombre(x + t + 3 * t / 5, bas - t, q.droite);
+    XDrawLine(ecran_, image_, gc_, gx, by, dx, hy);
+    XDrawLine(ecran_, image_, gc_, gx, hy, dx, by);
+  }
+
+  void dessiner_une_fois(const plateau& p) {
+    couleur(0xFFFFFF);
+    XFillRectangle(ecran_, image_, gc_, 0, 0, static_cast<unsigned>(largeur_), static_cast<unsigned>(hauteur_));
+    for (int i = 0; i < p.m; ++i)
+      for (int j = 0; j < p.n; ++j)
+        if (const Resolution::Case& cellule = p.matrix(i, j)) piece_x(*cellule, 64 * i + 10, 64 * j + 10);
+  }
+
+  int largeur_;
+  int hauteur_;
+  Display* ecran_ = nullptr;
+  Window fenetre_ = 0;
+  Pixmap image_ = 0;
+  GC gc_ = nullptr;
+  XFontStruct* police_ = nullptr;
+};
+
+// Boards per tour: enough that one tour's end (the window brought up to date) weighs little.
+constexpr int plateaux_par_tour = 200;
+
+void mesurer_r(int m, int n, double duree) {
+  const plateau p = plateau_plein(m, n, 8);
+  Interface::init_fenetre(1000, 700);
+  Interface::actualise_taille(30, n, m);
+  etalon_xlib etalon(64 * m + 20, 64 * n + 20);
+  Temps::lancer_chrono();
+  auto tours_de = [&](const std::function<void(const plateau&)>& dessin) {
+    return unites_par_seconde(
+        [&] {
+          for (int k = 0; k < plateaux_par_tour; ++k) dessin(p);
+          platform::fenetre::synchroniser();
+        },
+        plateaux_par_tour, duree);
+  };
+  auto raw = [&] {
+    return unites_par_seconde([&] { etalon.dessiner(p, plateaux_par_tour); }, plateaux_par_tour, duree);
+  };
+  const std::string taille = std::to_string(m) + "x" + std::to_string(n);
+  rapporter(("'r' printP_chrono " + taille).c_str(), "boards", cote_a_cote([&] { return tours_de(Interface::printP_chrono); }, raw),
+            0.8);
+  rapporter(("'r' afficher_plateau " + taille).c_str(), "boards",
+            cote_a_cote([&] { return tours_de(Interface::afficher_plateau); }, raw), 0.8);
+}
+
+}  // namespace
+
+// Arguments: the seconds of one measure (default 0.3), then which key to measure ("k", "r";
+// both by default).
+int main(int argc, char** argv) {
+  const double duree = argc > 1 ? std::atof(argv[1]) : 0.3;
+  const std::string_view cles = argc > 2 ? argv[2] : "kr";
+  try {
+    serveur_x serveur;
+    Interface::demarrer_systeme();
+    // The solver's trace and the hooks' lines go nowhere; the figures go to standard error.
+    const int nul = open("/dev/null", O_WRONLY);
+    dup2(nul, STDOUT_FILENO);
+    close(nul);
+    if (cles.find('k') != std::string_view::npos) mesurer_k(duree);
+    if (cles.find('r') != std::string_view::npos) {
+      mesurer_r(4, 4, duree);
+      mesurer_r(16, 11, duree);
+    }
+    platform::console::vider();
+    platform::fenetre::fermer();
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "resolution_ic_bench: %s\n", erreur.what());
+    return 1;
+  }
+  return 0;
+}

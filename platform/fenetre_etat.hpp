@@ -1,0 +1,96 @@
+#pragma once
+// Private to the fenetre*.cpp files (the only code that sees X): the one window's state and
+// the steps its operations share. Nothing outside platform/fenetre*.cpp includes this header.
+#include <X11/Xlib.h>
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fenetre.hpp"
+
+namespace platform::fenetre::interne {
+
+// The X resources of the open window; connexion is null while no window is open.
+struct ressources_x {
+  Display* connexion = nullptr;
+  Window fenetre = 0;
+  Pixmap image = 0;  // the retained image, also the window's background
+  GC gc = nullptr;
+  XFontStruct* police = nullptr;
+  Visual* visuel = nullptr;
+  Colormap palette = 0;
+  int profondeur = 0;
+  Atom nom_utf8 = 0;   // _NET_WM_NAME
+  Atom type_utf8 = 0;  // UTF8_STRING
+};
+
+// Key and button presses waiting for the event wait: 256 slots, the 255 latest kept.
+struct file_evenements {
+  std::array<evenement, 256> cases{};
+  std::size_t debut = 0;
+  std::size_t fin = 0;
+};
+
+struct etat_fenetre {
+  ressources_x x;
+  int largeur = 0;
+  int hauteur = 0;
+  point courant{0, 0};
+  unsigned long pixel = 0;                              // the drawing colour as the visual has it
+  std::unordered_map<int, unsigned long> pixels_alloues;  // colours allocated on a non-TrueColor visual
+  std::vector<XPoint> sommets;  // the polygon being filled, in X coordinates
+  std::string titre;        // the last title set
+  std::string titre_envoye;  // the title the X server has
+  bool image_a_montrer = false;  // the retained image changed since it was last copied to the window
+  bool boutons_collectes = false;
+  long long dernier_rafraichissement = 0;  // coarse monotonic clock, nanoseconds
+  file_evenements file;
+};
+
+// The module's one window.
+etat_fenetre& etat() noexcept;
+
+// Graphic_failure "no window is open" unless a window is open.
+void exiger_fenetre();
+
+// The X coordinates of a point given with y up from the bottom-left corner, held to X's
+// 16-bit range: the one place where y is flipped (y_X = hauteur - 1 - y, which also turns
+// X's coordinates back into ours).
+XPoint point_x(int x, int y) noexcept;
+
+// Marks the retained image as changed, and brings the window up to date when a frame is due.
+void image_modifiee();
+
+// Brings the window up to date now: image copied if changed, title sent if changed, pending
+// requests sent, events that arrived moved into the queue. aller_retour: also waits for the
+// server to have handled every request, so that every event it sent before is in the queue.
+void rafraichir(bool aller_retour);
+
+// Moves the events that Xlib has already read, or can read without blocking, into the queue.
+void collecter_evenements();
+
+// Empties the queue.
+void vider_file() noexcept;
+
+// Sends the last title set to the window (WM_NAME, and _NET_WM_NAME when it is UTF-8).
+void envoyer_titre();
+
+// The pixel of a colour 0xRRGGBB on the window's visual (allocated once on a non-TrueColor one).
+unsigned long pixel_of_couleur(int couleur);
+
+// Paints the whole retained image white, keeping the drawing colour.
+void peindre_blanc();
+
+// Starts recording X protocol errors instead of letting Xlib end the process.
+void installer_gestionnaires();
+
+// The requests sent from now on are the ones the next verifier_requetes checks.
+void surveiller_requetes(Display* connexion);
+
+// Waits for the server to have handled every request; Graphic_failure naming `quoi` when one
+// of those watched since surveiller_requetes failed.
+void verifier_requetes(Display* connexion, const char* quoi);
+
+}  // namespace platform::fenetre::interne

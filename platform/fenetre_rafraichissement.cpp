@@ -1,0 +1,106 @@
+// Bringing the window up to date: at most about once a display frame while the program is
+// busy drawing or setting titles, and always before it blocks.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <ctime>
+#include <string_view>
+
+#include "platform/fenetre.hpp"
+#include "platform/fenetre_etat.hpp"
+
+namespace platform::fenetre {
+
+namespace interne {
+
+namespace {
+
+// The coarse clock moves in steps of a few milliseconds: 12 ms between frames keeps them
+// under 1/60 s apart.
+constexpr long long intervalle_images_ns = 12'000'000;
+
+long long horloge_ns() noexcept {
+  timespec instant{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &instant);
+  return static_cast<long long>(instant.tv_sec) * 1'000'000'000 + instant.tv_nsec;
+}
+
+// How many continuation bytes follow a leading byte; 4 for a byte that cannot lead.
+std::size_t suite_utf8(unsigned char octet) noexcept {
+  if (octet < 0x80) return 0;
+  if ((octet & 0xE0) == 0xC0) return 1;
+  if ((octet & 0xF0) == 0xE0) return 2;
+  if ((octet & 0xF8) == 0xF0) return 3;
+  return 4;
+}
+
+bool utf8_valide(std::string_view texte) noexcept {
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t suite = suite_utf8(static_cast<unsigned char>(texte[i]));
+    if (suite > 3 || texte.size() - i - 1 < suite) return false;
+    for (std::size_t k = 1; k <= suite; ++k)
+      if ((static_cast<unsigned char>(texte[i + k]) & 0xC0) != 0x80) return false;
+    i += suite + 1;
+  }
+  return true;
+}
+
+void montrer_image() {
+  etat_fenetre& e = etat();
+  if (!e.image_a_montrer) return;
+  // Set again so that the background is the image as it stands now on any server, not only
+  // on those that keep a reference to the pixmap.
+  XSetWindowBackgroundPixmap(e.x.connexion, e.x.fenetre, e.x.image);
+  XCopyArea(e.x.connexion, e.x.image, e.x.fenetre, e.x.gc, 0, 0, static_cast<unsigned>(e.largeur),
+            static_cast<unsigned>(e.hauteur), 0, 0);
+  e.image_a_montrer = false;
+}
+
+void rafraichir_si_du() {
+  if (horloge_ns() - etat().dernier_rafraichissement >= intervalle_images_ns) rafraichir(false);
+}
+
+}  // namespace
+
+void envoyer_titre() {
+  etat_fenetre& e = etat();
+  e.titre_envoye = e.titre;
+  XStoreName(e.x.connexion, e.x.fenetre, e.titre.c_str());
+  if (utf8_valide(e.titre))
+    XChangeProperty(e.x.connexion, e.x.fenetre, e.x.nom_utf8, e.x.type_utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(e.titre.data()), static_cast<int>(e.titre.size()));
+  else
+    XDeleteProperty(e.x.connexion, e.x.fenetre, e.x.nom_utf8);  // the window manager falls back on WM_NAME
+}
+
+void rafraichir(bool aller_retour) {
+  etat_fenetre& e = etat();
+  montrer_image();
+  if (e.titre != e.titre_envoye) envoyer_titre();
+  if (aller_retour)
+    XSync(e.x.connexion, False);
+  else
+    XFlush(e.x.connexion);
+  collecter_evenements();
+  e.dernier_rafraichissement = horloge_ns();
+}
+
+void image_modifiee() {
+  etat().image_a_montrer = true;
+  rafraichir_si_du();
+}
+
+}  // namespace interne
+
+void synchroniser() {
+  if (est_ouverte()) interne::rafraichir(false);
+}
+
+void fixer_titre(const std::string& nouveau) {
+  interne::etat().titre = nouveau;
+  if (est_ouverte()) interne::rafraichir_si_du();
+}
+
+const std::string& titre() { return interne::etat().titre; }
+
+}  // namespace platform::fenetre

@@ -1,0 +1,52 @@
+#include "resolution/generateur.hpp"
+
+namespace Resolution {
+
+namespace {
+
+couleur couleur_tiree(int c) { return 1 + tirage(c); }
+
+}  // namespace
+
+plateau generer_plateau_solution(int n, int m, int c) {
+  plateau p{c, n, m, matrice<Case>(m, n, Case{}), false};
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) p.matrix.at(i, j) = nouvelle_piece_sous_contrainte(i, j, p.matrix, n, m, c);
+  return p;
+}
+
+piece nouvelle_piece_sous_contrainte(int i, int j, const matrice<Case>& t, int n, int m, int c) {
+  couleur droite = couleur_tiree(c);
+  couleur haut = couleur_tiree(c);
+  couleur gauche = couleur_tiree(c);
+  couleur bas = couleur_tiree(c);
+  if (i > 0) actualise_couleur(gauche, "gauche", t.at(i - 1, j));
+  if (j > 0) actualise_couleur(bas, "bas", t.at(i, j - 1));
+  if (i < m - 1) actualise_couleur(droite, "droite", t.at(i + 1, j));
+  if (j < n - 1) actualise_couleur(haut, "haut", t.at(i, j + 1));
+  return piece{bas, gauche, haut, droite};
+}
+
+void actualise_couleur(couleur& r, std::string_view dir, const Case& voisine) {
+  if (!voisine) return;
+  if (dir == "bas")
+    r = voisine->haut;
+  else if (dir == "droite")
+    r = voisine->gauche;
+  else if (dir == "gauche")
+    r = voisine->droite;
+  else if (dir == "haut")
+    r = voisine->bas;
+  else
+    throw platform::Invalid_argument("actualise_couleur");
+}
+
+instance generer_instance_solution(int n, int m, int c) {
+  std::vector<Case> cases = auxi_melange_liste(list_of_matrix(generer_plateau_solution(n, m, c).matrix), {});
+  std::vector<piece> pieces;
+  pieces.reserve(cases.size());
+  for (const Case& cellule : cases) pieces.push_back(kill_option2(cellule));
+  return instance{c, n, m, std::move(pieces)};
+}
+
+}  // namespace Resolution
