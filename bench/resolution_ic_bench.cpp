@@ -5,8 +5,10 @@
 //       title through the window;
 //  'r': boards per second drawn by printP_chrono and afficher_plateau, against raw Xlib that
 //       draws the same board into a pixmap with batched requests.
-// Starts its own Xvfb unless DISPLAY is set. Standard output goes to /dev/null (the solver's
-// trace); the figures go to standard error.
+// Each line gives the rates, their ratio and, per unit, the processor time of this process and,
+// on an X server of its own, of the server: what a missed target is made of. Starts its own
+// Xvfb unless DISPLAY is set. Standard output goes to /dev/null (the solver's trace); the
+// figures go to standard error.
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -78,16 +81,52 @@ public:
   serveur_x(const serveur_x&) = delete;
   serveur_x& operator=(const serveur_x&) = delete;
 
+  // The server's process id; -1 when the server is not ours.
+  pid_t pid() const { return pid_; }
+
 private:
   pid_t pid_ = -1;
 };
 
 // ---- measuring ------------------------------------------------------------------------------
 
-// Runs `tour` (which does `unites` units of work) until `duree` seconds have passed, and gives
-// the units per second of the whole.
-double unites_par_seconde(const std::function<void()>& tour, double unites, double duree) {
+double secondes_processeur_ici() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
+         static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The processor seconds the process has used (user and system, /proc/PID/stat); 0 for no process.
+double secondes_processeur_de(pid_t pid) {
+  if (pid <= 0) return 0;
+  std::FILE* stat = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (stat == nullptr) return 0;
+  char texte[1024] = {};
+  const std::size_t lu = std::fread(texte, 1, sizeof texte - 1, stat);
+  std::fclose(stat);
+  // The fields after the command name, which ends at the last ')': state is field 3, utime 14.
+  const char* champ = std::strrchr(texte, ')');
+  if (champ == nullptr || lu == 0) return 0;
+  unsigned long long utime = 0, stime = 0;
+  if (std::sscanf(champ + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2) return 0;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// One measure: units per second, and per unit the processor microseconds here and in the server.
+struct mesure {
+  double par_seconde;
+  double client_us;
+  double serveur_us;
+};
+
+pid_t pid_serveur = -1;
+
+// Runs `tour` (which does `unites` units of work) until `duree` seconds have passed.
+mesure mesurer(const std::function<void()>& tour, double unites, double duree) {
   const auto debut = horloge::now();
+  const double client = secondes_processeur_ici();
+  const double serveur = secondes_processeur_de(pid_serveur);
   double faites = 0;
   double ecoule = 0;
   do {
@@ -95,30 +134,47 @@ double unites_par_seconde(const std::function<void()>& tour, double unites, doub
     faites += unites;
     ecoule = std::chrono::duration<double>(horloge::now() - debut).count();
   } while (ecoule < duree);
-  return faites / ecoule;
+  return {faites / ecoule, (secondes_processeur_ici() - client) * 1e6 / faites,
+          (secondes_processeur_de(pid_serveur) - serveur) * 1e6 / faites};
 }
 
-double mediane(std::array<double, 7> mesures) {
-  std::sort(mesures.begin(), mesures.end());
-  return mesures[mesures.size() / 2];
+constexpr std::size_t paires = 15;
+
+template <class T, class Cle>
+T mediane(std::array<T, paires> valeurs, Cle cle) {
+  std::sort(valeurs.begin(), valeurs.end(), [&](const T& a, const T& b) { return cle(a) < cle(b); });
+  return valeurs[paires / 2];
 }
 
-// The medians of seven alternated measures of each side, the real one, then its yardstick:
-// the machine's other load falls on both alike.
-std::pair<double, double> cote_a_cote(const std::function<double()>& reel, const std::function<double()>& etalon) {
-  std::array<double, 7> reels{};
-  std::array<double, 7> etalons{};
-  for (std::size_t essai = 0; essai < reels.size(); ++essai) {
+// Both sides, measured in alternation: their medians, and the median of the ratios of each
+// real measure to the yardstick measured right after it, which the machine's other load
+// (it changes from second to second) disturbs least.
+struct comparaison {
+  mesure reel;
+  mesure etalon;
+  double rapport;
+};
+
+comparaison cote_a_cote(const std::function<mesure()>& reel, const std::function<mesure()>& etalon) {
+  std::array<mesure, paires> reels{};
+  std::array<mesure, paires> etalons{};
+  std::array<double, paires> rapports{};
+  for (std::size_t essai = 0; essai < paires; ++essai) {
     reels[essai] = reel();
     etalons[essai] = etalon();
+    rapports[essai] = reels[essai].par_seconde / etalons[essai].par_seconde;
   }
-  return {mediane(reels), mediane(etalons)};
+  auto vitesse = [](const mesure& m) { return m.par_seconde; };
+  return {mediane(reels, vitesse), mediane(etalons, vitesse), mediane(rapports, [](double r) { return r; })};
 }
 
-void rapporter(const char* quoi, const char* unite, std::pair<double, double> mesures, double cible) {
-  const double rapport = mesures.first / mesures.second;
-  std::fprintf(stderr, "%-34s %12.0f %s/s   yardstick %12.0f %s/s   ratio %.2f (target >= %.1f)%s\n", quoi,
-               mesures.first, unite, mesures.second, unite, rapport, cible, rapport >= cible ? "" : "  MISSED");
+void rapporter(const std::string& quoi, const char* unite, const comparaison& c, double cible) {
+  std::fprintf(stderr, "%-30s %9.0f %s/s  yardstick %9.0f  ratio %.2f (target >= %.1f)%s\n", quoi.c_str(),
+               c.reel.par_seconde, unite, c.etalon.par_seconde, c.rapport, cible, c.rapport >= cible ? "" : "  MISSED");
+  std::fprintf(stderr, "%-30s   cpu per unit: here %.2f us vs %.2f us", "", c.reel.client_us, c.etalon.client_us);
+  if (pid_serveur > 0 && c.reel.serveur_us + c.etalon.serveur_us > 0)
+    std::fprintf(stderr, ", X server %.2f us vs %.2f us", c.reel.serveur_us, c.etalon.serveur_us);
+  std::fprintf(stderr, "\n");
 }
 
 // ---- key 'k' --------------------------------------------------------------------------------
@@ -151,13 +207,6 @@ void resoudre_sans_affichage(const instance& inst) {
   }
 }
 
-double lecture_getrusage() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6 +
-         static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The per-node system work alone: the node's three trace lines, two processor-time readings,
 // one title with the elapsed milliseconds, the hook's console line.
 void noeuds_minimaux(long long noeuds, double debut) {
@@ -175,13 +224,13 @@ void noeuds_minimaux(long long noeuds, double debut) {
     ecrire_entier(j);
     ecrire(" !\n");
     ecrire("\t$\n\tLe plateau courant est :\n");
-    const auto ms_titre = static_cast<long long>((lecture_getrusage() - debut) * 1000.0);
+    const auto ms_titre = static_cast<long long>((secondes_processeur_ici() - debut) * 1000.0);
     const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), ms_titre).ptr;
     titre.assign("Quadravel : resolution en cours depuis ");
     titre.append(chiffres.data(), fin).append("ms");
     platform::fenetre::fixer_titre(titre);
     ecrire("\n  Temps courant : ");
-    ecrire_entier(static_cast<long long>((lecture_getrusage() - debut) * 1000.0));
+    ecrire_entier(static_cast<long long>((secondes_processeur_ici() - debut) * 1000.0));
     ecrire("ms");
   }
 }
@@ -191,12 +240,10 @@ void mesurer_k(double duree) {
   const auto noeuds = static_cast<double>(appels_du_hook(inst));
   std::fprintf(stderr, "'k' instance: 4x4, 3 colours, %.0f hook calls per solve\n", noeuds);
   Temps::lancer_chrono();
-  const double debut = lecture_getrusage();
+  const double debut = secondes_processeur_ici();
   const auto mesures = cote_a_cote(
-      [&] { return unites_par_seconde([&] { resoudre_sans_affichage(inst); }, noeuds, duree); },
-      [&] {
-        return unites_par_seconde([&] { noeuds_minimaux(static_cast<long long>(noeuds), debut); }, noeuds, duree);
-      });
+      [&] { return mesurer([&] { resoudre_sans_affichage(inst); }, noeuds, duree); },
+      [&] { return mesurer([&] { noeuds_minimaux(static_cast<long long>(noeuds), debut); }, noeuds, duree); });
   rapporter("'k' resoud_printP_chrono_no", "nodes", mesures, 1.0);
 }
 
@@ -308,32 +355,31 @@ void mesurer_r(int m, int n, double duree) {
   etalon_xlib etalon(64 * m + 20, 64 * n + 20);
   Temps::lancer_chrono();
   auto tours_de = [&](const std::function<void(const plateau&)>& dessin) {
-    return unites_par_seconde(
+    return mesurer(
         [&] {
           for (int k = 0; k < plateaux_par_tour; ++k) dessin(p);
           platform::fenetre::synchroniser();
         },
         plateaux_par_tour, duree);
   };
-  auto raw = [&] {
-    return unites_par_seconde([&] { etalon.dessiner(p, plateaux_par_tour); }, plateaux_par_tour, duree);
-  };
+  auto raw = [&] { return mesurer([&] { etalon.dessiner(p, plateaux_par_tour); }, plateaux_par_tour, duree); };
   const std::string taille = std::to_string(m) + "x" + std::to_string(n);
-  rapporter(("'r' printP_chrono " + taille).c_str(), "boards", cote_a_cote([&] { return tours_de(Interface::printP_chrono); }, raw),
-            0.8);
-  rapporter(("'r' afficher_plateau " + taille).c_str(), "boards",
+  rapporter("'r' printP_chrono " + taille, "boards",
+            cote_a_cote([&] { return tours_de(Interface::printP_chrono); }, raw), 0.8);
+  rapporter("'r' afficher_plateau " + taille, "boards",
             cote_a_cote([&] { return tours_de(Interface::afficher_plateau); }, raw), 0.8);
 }
 
 }  // namespace
 
-// Arguments: the seconds of one measure (default 0.3), then which key to measure ("k", "r";
+// Arguments: the seconds of one measure (default 0.2), then which key to measure ("k", "r";
 // both by default).
 int main(int argc, char** argv) {
-  const double duree = argc > 1 ? std::atof(argv[1]) : 0.3;
+  const double duree = argc > 1 ? std::atof(argv[1]) : 0.2;
   const std::string_view cles = argc > 2 ? argv[2] : "kr";
   try {
     serveur_x serveur;
+    pid_serveur = serveur.pid();
     Interface::demarrer_systeme();
     // The solver's trace and the hooks' lines go nowhere; the figures go to standard error.
     const int nul = open("/dev/null", O_WRONLY);

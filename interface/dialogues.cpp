@@ -11,6 +11,21 @@
 
 namespace Interface {
 
+std::string markup_of_texte(const std::string& texte) {
+  std::string markup;
+  for (char caractere : texte) {
+    if (caractere == '&')
+      markup += "&amp;";
+    else if (caractere == '<')
+      markup += "&lt;";
+    else if (caractere == '>')
+      markup += "&gt;";
+    else
+      markup += caractere;
+  }
+  return markup;
+}
+
 void zenity_info(const std::string& msg) {
   faire("zenity --info --window-icon=\".monicone.ico\" --title=\"Quadravel : information\" --text=" + mot_shell(msg));
 }

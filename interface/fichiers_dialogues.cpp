@@ -18,14 +18,21 @@ void ecrire_sous(const Resolution::instance& inst, const std::string& fichier) {
 }  // namespace
 
 void demande_confirmation_graphique(const std::string& fichier) {
-  const std::string question =
-      "Quadravel - ecriture_instance : le fichier '" + fichier + "' existe deja. Voulez-vous l'ecraser ? [O/n]";
-  platform::console::ecrire(question);
+  const auto question = [](const std::string& nom) {
+    return "Quadravel - ecriture_instance : le fichier '" + nom + "' existe deja. Voulez-vous l'ecraser ? [O/n]";
+  };
+  platform::console::ecrire(question(fichier));
   platform::console::ecrire(" (cocher 'Valider' dans la fenètre Zenity pour oui, ou 'Annuler' pour non)\n");
-  zenity_info(question + "\n");
+  // A name holding & or < would be broken markup, and zenity would then show its own default
+  // text instead of the question: the name is shown as it is.
+  zenity_info(question(markup_of_texte(fichier)) + "\n");
 }
 
-void ecrit_instance_browse(const Resolution::instance& inst) { ecrire_sous(inst, ask_value(demande_nom_instance)); }
+void ecrit_instance_demandee(const Resolution::instance& inst, const std::string& question) {
+  ecrire_sous(inst, ask_value(question));
+}
+
+void ecrit_instance_browse(const Resolution::instance& inst) { ecrit_instance_demandee(inst, demande_nom_instance); }
 
 void ecrit_instance_browse_2(const Resolution::instance& inst) {
   zenity_info(demande_nom_instance);

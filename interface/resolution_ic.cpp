@@ -63,8 +63,9 @@ bool est_echec_de_recherche(const platform::Exception& erreur) {
 }
 
 std::string compte_rendu(const mode_resolution& mode, int c, int n, int m) {
-  return std::string(mode.debut_compte_rendu) + Temps::temps_chrono() + "</span></b>\nRésolution lancée avec c=" +
-         std::to_string(c) + ", n=" + std::to_string(n) + ", m=" + std::to_string(m);
+  return std::string(mode.debut_compte_rendu) + Temps::temps_chrono() +
+         "</span></b>\nRésolution lancée avec c=" + std::to_string(c) + ", n=" + std::to_string(n) +
+         ", m=" + std::to_string(m);
 }
 
 // Steps 5.1 to 5.6 of a solve, once the chronometer runs.
@@ -85,13 +86,13 @@ std::string texte_paire(Resolution::position a, Resolution::position b) {
 }
 
 std::string texte_verdict(const Resolution::verdict& v) {
-  const std::string non_valide =
-      "Le plateau affiché à l'écran <span color='red'>n'est pas valide</span> \n<b>car</b> ";
+  const std::string non_valide = "Le plateau affiché à l'écran <span color='red'>n'est pas valide</span> \n<b>car</b> ";
   const Resolution::position p = v.pos;
   switch (v.sorte) {
     case Resolution::verdict::nature::solution_trouvee:
       return "Le plateau affiché à l'écran <span color='red'>est valide</span>.";
-    case Resolution::verdict::nature::mauvais_tableau: return non_valide + "il est mal construit.";
+    case Resolution::verdict::nature::mauvais_tableau:
+      return non_valide + "il est mal construit.";
     case Resolution::verdict::nature::erreur_compatibilite_h:
       return non_valide + "il y a une incompatibilité horizontale, entre la case " + texte_paire(p, {p.i + 1, p.j});
     case Resolution::verdict::nature::erreur_compatibilite_v:
@@ -123,8 +124,9 @@ plateau resoud_printP_chrono_no(const instance& inst) { return Resolution::resou
 
 void fail_recherche(const instance& inst) {
   platform::fenetre::fixer_titre(titre_echec);
-  zenity_info("<b>Aucune solution n'a ete trouvee</b> a l'instance suivante qui a ete reaffichee dans la fenetre "
-              "graphique");
+  zenity_info(
+      "<b>Aucune solution n'a ete trouvee</b> a l'instance suivante qui a ete reaffichee dans la fenetre "
+      "graphique");
   afficher_plateau(Resolution::plateau_of_instance(inst));
   platform::fenetre::fixer_titre(titre_echec);
 }

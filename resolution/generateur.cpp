@@ -1,12 +1,8 @@
 #include "resolution/generateur.hpp"
 
+#include "resolution/instances_aleatoires.hpp"
+
 namespace Resolution {
-
-namespace {
-
-couleur couleur_tiree(int c) { return 1 + tirage(c); }
-
-}  // namespace
 
 plateau generer_plateau_solution(int n, int m, int c) {
   plateau p{c, n, m, matrice<Case>(m, n, Case{}), false};
@@ -16,10 +12,10 @@ plateau generer_plateau_solution(int n, int m, int c) {
 }
 
 piece nouvelle_piece_sous_contrainte(int i, int j, const matrice<Case>& t, int n, int m, int c) {
-  couleur droite = couleur_tiree(c);
-  couleur haut = couleur_tiree(c);
-  couleur gauche = couleur_tiree(c);
-  couleur bas = couleur_tiree(c);
+  couleur droite = couleur_random(c);
+  couleur haut = couleur_random(c);
+  couleur gauche = couleur_random(c);
+  couleur bas = couleur_random(c);
   if (i > 0) actualise_couleur(gauche, "gauche", t.at(i - 1, j));
   if (j > 0) actualise_couleur(bas, "bas", t.at(i, j - 1));
   if (i < m - 1) actualise_couleur(droite, "droite", t.at(i + 1, j));

@@ -15,6 +15,22 @@ std::string pid_de(const std::string& fenetre) {
   return resultat.statut == 0 ? resultat.sortie : "";
 }
 
+// Whether the window is mapped and shown: only then can it take the keyboard.
+bool visible(const std::string& fenetre) {
+  const resultat_outil resultat = executer_outil({"xwininfo", "-id", fenetre});
+  return resultat.statut == 0 && resultat.sortie.find("Map State: IsViewable") != std::string::npos;
+}
+
+// The windows titled so; none while one of them vanishes under the search (the last dialog
+// closing), which the next poll sees again.
+std::vector<std::string> fenetres_de_titre_ou_rien(const std::string& titre) {
+  try {
+    return fenetres_de_titre(titre);
+  } catch (const std::runtime_error&) {
+    return {};
+  }
+}
+
 void donner_le_clavier(const dialogue_zenity& dialogue) {
   sortie_outil({"xdotool", "windowfocus", "--sync", dialogue.fenetre});
 }
@@ -25,9 +41,9 @@ dialogue_zenity conducteur_zenity::suivant(const std::string& titre, std::chrono
   dialogue_zenity trouve;
   const bool apparu = attendre_que(
       [&] {
-        for (const std::string& fenetre : fenetres_de_titre(titre)) {
+        for (const std::string& fenetre : fenetres_de_titre_ou_rien(titre)) {
           const std::string pid = pid_de(fenetre);
-          if (!pid.empty() && pid != dernier_pid_) {
+          if (!pid.empty() && pid != dernier_pid_ && visible(fenetre)) {
             trouve = {fenetre, pid};
             return true;
           }

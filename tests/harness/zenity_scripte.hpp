@@ -32,8 +32,7 @@ public:
   int nombre_appels() const;
   // The arguments (without the program name) of call `numero`, counted from 1, waiting until
   // it is made; throws std::runtime_error after the delay.
-  std::vector<std::string> attendre_appel(int numero,
-                                          std::chrono::milliseconds delai = std::chrono::seconds(30)) const;
+  std::vector<std::string> attendre_appel(int numero, std::chrono::milliseconds delai = std::chrono::seconds(30)) const;
   // The arguments of every call made so far, in order.
   std::vector<std::vector<std::string>> appels() const;
   // The working directory of call `numero`, and the name of the tool it was made as.

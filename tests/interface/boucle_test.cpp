@@ -14,11 +14,10 @@
 #include "interface/dessin.hpp"
 #include "platform/console.hpp"
 #include "platform/fenetre.hpp"
-#include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/ecran.hpp"
 #include "tests/harness/processus_enfant.hpp"
+#include "tests/harness/pilotage.hpp"
 #include "tests/harness/xvfb.hpp"
-#include "tests/harness/zenity_scripte.hpp"
 
 namespace {
 
@@ -167,33 +166,40 @@ TEST_F(Squel, PositionDuClicCountsTheMarginsForTheFirstCellAndTheGapForTheCellBe
 
 // ask_position runs in a child of its own, whose console output is read back; the test
 // answers its dialogs and clicks in its window meanwhile.
-class AskPosition : public harness::test_sous_xvfb {
+class EnfantPilote : public harness::pilotage<harness::resultat_enfant> {
 protected:
-  // Starts the child: a 400×300 window, a first wait (which a space ends), then ask_position
-  // for 2 rows and 3 columns; it writes "|i,j" or "|aucune" after the call.
-  void lancer() {
-    resultat_ = std::async(std::launch::async, [this] {
-      return harness::executer_dans_enfant(dossier_.chemin, "", [] {
-        Interface::init_fenetre(400, 300);
-        fenetre::attendre_evenement();
-        const auto cellule = Interface::ask_position(2, 3, 30);
-        platform::console::ecrire(cellule ? "|" + std::to_string(cellule->i) + "," + std::to_string(cellule->j)
-                                          : std::string("|aucune"));
-      });
-    });
-    ASSERT_TRUE(harness::attendre_que([] { return harness::fenetres_de_titre("Quadravel").size() == 1; },
-                                      std::chrono::seconds(20)));
-    id_ = harness::fenetre_de_titre("Quadravel");
-    harness::taper(id_, {"space"});
-    invite_ = zenity_.attendre_appel(1);
+  // Runs the action in a child, once its window is on the screen: the test's window.
+  void demarrer(const std::function<void()>& action) {
+    resultat_ = std::async(std::launch::async,
+                           [this, action] { return harness::executer_dans_enfant(dossier_.chemin, "", action); });
+    id_ = attendre_fenetre();
   }
 
-  harness::resultat_enfant fin() { return resultat_.get(); }
-
-  harness::zenity_scripte zenity_;
-  harness::dossier_temporaire dossier_;
-  std::future<harness::resultat_enfant> resultat_;
   std::string id_;
+};
+
+class AskPosition : public EnfantPilote {
+protected:
+  // The child: a 400×300 window, a first wait (which a space ends, so that clicks are collected
+  // from then on), then ask_position for 2 rows and 3 columns, followed by `ensuite`.
+  void lancer(void (*ensuite)(const std::optional<Resolution::position>&)) {
+    demarrer([ensuite] {
+      Interface::init_fenetre(400, 300);
+      fenetre::attendre_evenement();
+      ensuite(Interface::ask_position(2, 3, 30));
+    });
+    harness::taper(id_, {"space"});
+    invite_ = dialogue();
+  }
+
+  // The child writes "|i,j" or "|aucune" after the call.
+  void lancer() {
+    lancer([](const std::optional<Resolution::position>& cellule) {
+      platform::console::ecrire(cellule ? "|" + std::to_string(cellule->i) + "," + std::to_string(cellule->j)
+                                        : std::string("|aucune"));
+    });
+  }
+
   std::vector<std::string> invite_;
 };
 
@@ -220,10 +226,10 @@ TEST_P(AskPositionClic, ClickMadeWhileTheDialogIsOpenGivesItsCellOrNamesTheBadCo
   // Keys typed ahead are dropped by the wait; the click made before the dialog closes counts.
   harness::taper(id_, {"a", "Return"});
   harness::cliquer(id_, cas.x, cas.y);
-  zenity_.repondre(0);
+  repondre(0);
   if (!cas.message.empty()) {
-    EXPECT_EQ(zenity_.attendre_appel(2).back(), "--text=" + cas.message);
-    zenity_.repondre(0);
+    EXPECT_EQ(dialogue().back(), "--text=" + cas.message);
+    repondre(0);
   }
   const harness::resultat_enfant r = fin();
   EXPECT_EQ(r.statut, 0) << r.erreur;
@@ -245,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AskPosition, EscapeGivesNoPositionWritesNothingAndLeavesThePromptInTheTitle) {
   lancer();
   harness::taper(id_, {"b", "Escape"});
-  zenity_.repondre(0);
+  repondre(0);
   const harness::resultat_enfant r = fin();
   EXPECT_EQ(r.statut, 0) << r.erreur;
   EXPECT_EQ(r.sortie, "|aucune");
@@ -255,7 +261,7 @@ TEST_F(AskPosition, EscapeGivesNoPositionWritesNothingAndLeavesThePromptInTheTit
 TEST_F(AskPosition, DialogClosedInsteadOfConfirmedRaisesErrorAnnule) {
   lancer();
   harness::cliquer(id_, 20, 20);
-  zenity_.repondre(1);
+  repondre(1);
   const harness::resultat_enfant r = fin();
   EXPECT_EQ(r.statut, 2);
   EXPECT_EQ(r.sortie, "");
@@ -263,38 +269,25 @@ TEST_F(AskPosition, DialogClosedInsteadOfConfirmedRaisesErrorAnnule) {
 }
 
 TEST_F(AskPosition, PromptStaysInTheTitleAfterTheClick) {
-  resultat_ = std::async(std::launch::async, [this] {
-    return harness::executer_dans_enfant(dossier_.chemin, "", [] {
-      Interface::init_fenetre(400, 300);
-      fenetre::attendre_evenement();
-      Interface::ask_position(2, 3, 30);
-      Interface::faire("true");  // brings the window up to date
-      platform::console::ecrire(fenetre::titre());
-    });
+  lancer([](const std::optional<Resolution::position>&) {
+    Interface::faire("true");  // brings the window up to date
+    platform::console::ecrire(fenetre::titre());
   });
-  ASSERT_TRUE(harness::attendre_que([] { return harness::fenetres_de_titre("Quadravel").size() == 1; },
-                                    std::chrono::seconds(20)));
-  id_ = harness::fenetre_de_titre("Quadravel");
-  harness::taper(id_, {"space"});
-  zenity_.attendre_appel(1);
   harness::cliquer(id_, 30, 30);
-  zenity_.repondre(0);
+  repondre(0);
   const harness::resultat_enfant r = fin();
   EXPECT_EQ(r.statut, 0) << r.erreur;
   EXPECT_EQ(r.sortie, "Vous avez cliqué en x=30, et y=30. Cela vous conviend ?" + titre_invite);
 }
 
 // The demonstration, as a user types and clicks in its window.
-TEST_F(AskPosition, DemonstrationTypesCharactersDropsPiecesAndEndsOnEscape) {
-  resultat_ = std::async(std::launch::async, [this] {
-    return harness::executer_dans_enfant(dossier_.chemin, "", [] {
-      Interface::initialiser_echelle_globale();
-      Interface::exemples_piece_aleatoire(1);
-    });
+using Demonstration = EnfantPilote;
+
+TEST_F(Demonstration, TypesCharactersDropsPiecesWhereClickedClearsAndEndsOnEscape) {
+  demarrer([] {
+    Interface::initialiser_echelle_globale();
+    Interface::exemples_piece_aleatoire(1);
   });
-  ASSERT_TRUE(harness::attendre_que([] { return harness::fenetres_de_titre("Quadravel").size() == 1; },
-                                    std::chrono::seconds(20)));
-  id_ = harness::fenetre_de_titre("Quadravel");
   EXPECT_EQ(harness::taille_de(id_), (harness::dimensions{800, 600}));
   // 'x' at (100, 100), then a piece at (106, 100), then a second one over it.
   harness::taper(id_, {"x", "space", "space"});

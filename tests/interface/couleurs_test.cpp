@@ -6,9 +6,9 @@
 #include "platform/erreurs.hpp"
 
 using namespace Interface;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::Each;
 
 namespace {
 
@@ -89,9 +89,9 @@ TEST(Couleurs, EchellesNommees) {
     color fin;
     int entrees_pour_quatre;
   };
-  const cas table[] = {{echelle_gris, 0x000000, 0xFFFFFF, 5},  {echelle_rouge, 0x000000, 0xFF0000, 4},
-                       {echelle_vert, 0x000000, 0x00FF00, 4},  {echelle_jaune, 0xFFFFFF, 0x0000FF, 4},
-                       {echelle_bleu, 0xFFFFFF, 0x0000FF, 4},  {echelle_violet, 0x0000FF, 0xFF0000, 4},
+  const cas table[] = {{echelle_gris, 0x000000, 0xFFFFFF, 5}, {echelle_rouge, 0x000000, 0xFF0000, 4},
+                       {echelle_vert, 0x000000, 0x00FF00, 4}, {echelle_jaune, 0xFFFFFF, 0x0000FF, 4},
+                       {echelle_bleu, 0xFFFFFF, 0x0000FF, 4}, {echelle_violet, 0x0000FF, 0xFF0000, 4},
                        {echelle_metal, 0xFFFF00, 0xFF0000, 4}};
   for (const cas& c : table)
     EXPECT_THAT(c.echelle(4), ElementsAreArray(genere_echelle_couleur(c.debut, c.fin, c.entrees_pour_quatre)));

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,18 @@
 #include "resolution/fichier_instance.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/processus_enfant.hpp"
+#include "tests/harness/zenity_arguments.hpp"
 #include "tests/harness/zenity_scripte.hpp"
 
 using namespace Interface;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using arguments = std::vector<std::string>;
+using arguments = harness::arguments_zenity;
+using harness::argv_curseur;
+using harness::argv_curseur_valeur;
+using harness::argv_information;
+using harness::argv_saisie;
+using harness::question_ecrasement;
 
 namespace {
 
@@ -53,20 +61,6 @@ struct Dialogues : ::testing::Test {
   }
 };
 
-arguments slider(const std::string& titre, const std::string& texte, const std::string& maximum,
-                 const std::string& depart) {
-  return {"--scale", icone, "--title=" + titre, "--text=" + texte, "--value=" + depart, "--min-value=1",
-          "--max-value=" + maximum};
-}
-
-arguments slider_valeur(const std::string& texte) {
-  return slider("Quadravel : choisissez une valeur", texte, "16", "2");
-}
-
-arguments information(const std::string& texte) {
-  return {"--info", icone, "--title=Quadravel : information", "--text=" + texte};
-}
-
 const arguments selection_couleur = {"--color-selection", icone, "--title=Quadravel : choisissez une couleur"};
 
 }  // namespace
@@ -81,7 +75,7 @@ TEST_F(Dialogues, InformationEtNotificationRecoiventLeTexteTelQuel) {
   const auto appels = zenity.appels();
   ASSERT_EQ(appels.size(), 2 * std::size(textes_difficiles));
   for (std::size_t k = 0; k < std::size(textes_difficiles); ++k) {
-    EXPECT_EQ(appels[2 * k], information(textes_difficiles[k]));
+    EXPECT_EQ(appels[2 * k], argv_information(textes_difficiles[k]));
     EXPECT_EQ(appels[2 * k + 1], (arguments{"--notification", icone, "--title=Quadravel : notification",
                                             "--text=" + textes_difficiles[k]}));
   }
@@ -99,8 +93,16 @@ TEST_F(Dialogues, CurseursEtLeurReponse) {
     EXPECT_EQ(ask_int_msg(texte), 16);
   }
   for (std::size_t k = 0; k < std::size(textes_difficiles); ++k)
-    EXPECT_EQ(zenity.attendre_appel(static_cast<int>(k) + 2), slider_valeur(textes_difficiles[k]));
+    EXPECT_EQ(zenity.attendre_appel(static_cast<int>(k) + 2), argv_curseur_valeur(textes_difficiles[k]));
   EXPECT_EQ(harness::lire_fichier(fichier_entier), "16\n");
+}
+
+TEST_F(Dialogues, LeDialogueResteOuvertJusquaLaReponse) {
+  auto reponse = std::async(std::launch::async, [] { return ask_int_msg("Combien ?"); });
+  EXPECT_EQ(zenity.attendre_appel(1), argv_curseur_valeur("Combien ?"));
+  EXPECT_EQ(reponse.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  zenity.repondre(0, "5\n");
+  EXPECT_EQ(reponse.get(), 5);
 }
 
 TEST_F(Dialogues, LesTroisQuestionsDeDimension) {
@@ -110,9 +112,9 @@ TEST_F(Dialogues, LesTroisQuestionsDeDimension) {
   EXPECT_EQ(new_n_ic(), 3);
   EXPECT_EQ(new_m_ic(), 4);
   EXPECT_EQ(new_c_ic(), 5);
-  EXPECT_THAT(zenity.appels(), ElementsAre(slider_valeur("Veuillez choisir le nombre de lignes"),
-                                           slider_valeur("Veuillez choisir le nombre de colonnes"),
-                                           slider_valeur("Veuillez choisir le nombre de couleurs")));
+  EXPECT_THAT(zenity.appels(), ElementsAre(argv_curseur_valeur("Veuillez choisir le nombre de lignes"),
+                                           argv_curseur_valeur("Veuillez choisir le nombre de colonnes"),
+                                           argv_curseur_valeur("Veuillez choisir le nombre de couleurs")));
 }
 
 TEST_F(Dialogues, SaisieDeTexte) {
@@ -127,9 +129,9 @@ TEST_F(Dialogues, SaisieDeTexte) {
     ask_value(texte);
   }
   const auto appels = zenity.appels();
-  EXPECT_EQ(appels[0], (arguments{"--entry", icone, "--title=Quadravel", "--text=Votre nom ?"}));
+  EXPECT_EQ(appels[0], argv_saisie("Votre nom ?"));
   for (std::size_t k = 0; k < std::size(textes_difficiles); ++k)
-    EXPECT_EQ(appels[3 + k], (arguments{"--entry", icone, "--title=Quadravel", "--text=" + textes_difficiles[k]}));
+    EXPECT_EQ(appels[3 + k], argv_saisie(textes_difficiles[k]));
 }
 
 TEST_F(Dialogues, SelectionDeFichierPartDuRepertoireCourant) {
@@ -138,9 +140,8 @@ TEST_F(Dialogues, SelectionDeFichierPartDuRepertoireCourant) {
   std::filesystem::current_path(bizarre);
   zenity.repondre(0, "/chemin/choisi avec blanc.txt\n");
   EXPECT_EQ(ask_fichier(), "/chemin/choisi avec blanc.txt");
-  EXPECT_EQ(zenity.attendre_appel(1),
-            (arguments{"--file-selection", icone, "--title=Quadravel : ouvrir une instance", "--confirm-overwrite",
-                       "--filename=" + bizarre.string() + "/"}));
+  EXPECT_EQ(zenity.attendre_appel(1), (arguments{"--file-selection", icone, "--title=Quadravel : ouvrir une instance",
+                                                 "--confirm-overwrite", "--filename=" + bizarre.string() + "/"}));
   EXPECT_TRUE(std::filesystem::exists(bizarre / fichier_adresse));
 }
 
@@ -190,9 +191,10 @@ TEST_F(Dialogues, PieceDemandeeDroiteHautGaucheBas) {
   EXPECT_EQ(p.gauche, 3);
   EXPECT_EQ(p.bas, 4);
   const std::string titre = "Quadravel : choix d'une pièce";
-  EXPECT_THAT(zenity.appels(),
-              ElementsAre(slider(titre, "Couleur de droite ?", "5", "1"), slider(titre, "Couleur du haut ?", "5", "1"),
-                          slider(titre, "Couleur de gauche ?", "5", "1"), slider(titre, "Couleur du bas ?", "5", "1")));
+  EXPECT_THAT(
+      zenity.appels(),
+      ElementsAre(argv_curseur(titre, "Couleur de droite ?", 5, 1), argv_curseur(titre, "Couleur du haut ?", 5, 1),
+                  argv_curseur(titre, "Couleur de gauche ?", 5, 1), argv_curseur(titre, "Couleur du bas ?", 5, 1)));
 }
 
 TEST_F(Dialogues, PieceAnnuleeAuTroisiemeCurseur) {
@@ -209,7 +211,7 @@ TEST_F(Dialogues, CouleurChoisieReecriteEnSeizeBitsParCanal) {
   zenity.repondre(0);
   zenity.repondre(0, "rgb(255,128,0)\n");
   EXPECT_EQ(ask_couleur(), 0xFF8000);
-  EXPECT_THAT(zenity.appels(), ElementsAre(information("Veuillez choisir une couleur"), selection_couleur));
+  EXPECT_THAT(zenity.appels(), ElementsAre(argv_information("Veuillez choisir une couleur"), selection_couleur));
   EXPECT_EQ(harness::lire_fichier(fichier_couleur), "#ffff80800000\n");
   const std::pair<std::string, color> formes[] = {{"#10a0ff\n", 0x10A0FF}, {"#1111a2a2ffff\n", 0x11A2FF}};
   for (const auto& [sortie, attendue] : formes) {
@@ -254,9 +256,10 @@ void repondre_echelle(harness::zenity_scripte& zenity, const std::string& fin, c
 TEST_F(Dialogues, EchelleEntreLesDeuxCouleurs) {
   repondre_echelle(zenity, "rgb(255,255,255)\n", "rgb(0,0,0)\n");
   EXPECT_THAT(ask_echelle_couleur(3), ElementsAreArray(genere_echelle_couleur(0x000000, 0xFFFFFF, 4)));
-  EXPECT_THAT(zenity.appels(),
-              ElementsAre(information(explication), information("Veuillez choisir une couleur"), selection_couleur,
-                          information("Veuillez choisir une couleur"), selection_couleur, information(enregistree)));
+  EXPECT_THAT(
+      zenity.appels(),
+      ElementsAre(argv_information(explication), argv_information("Veuillez choisir une couleur"), selection_couleur,
+                  argv_information("Veuillez choisir une couleur"), selection_couleur, argv_information(enregistree)));
   repondre_echelle(zenity, "rgb(10,200,30)\n", "rgb(10,200,30)\n");
   EXPECT_THAT(ask_echelle_couleur(7), ElementsAreArray(echelle_couleur(8, 0x0AC81E)));
 }
@@ -340,7 +343,8 @@ TEST_F(Dialogues, TexteDAideMotPourMot) {
       "\nAppuyez sur Echap pour fermer cette fenêtre d'aide et retourner au programme. Evitez de quitter brutalement, "
       "la gestion souple d'une 'fatal error' n'est pas encore au point (ceci est valable pour tout le programme).\n";
   // Line end, two italic lines, an empty line, the small print with its parenthesis, an empty line.
-  EXPECT_THAT(texte_aide, ::testing::MatchesRegex("\n<i>[^\n<]+\n[^\n<]+</i>\n\n<small>[^\n<]+</small> \\([^\n<]+\\)\\.\n\n.*"));
+  EXPECT_THAT(texte_aide,
+              ::testing::MatchesRegex("\n<i>[^\n<]+\n[^\n<]+</i>\n\n<small>[^\n<]+</small> \\([^\n<]+\\)\\.\n\n.*"));
   const std::size_t touches = texte_aide.find(lignes_des_touches);
   ASSERT_NE(touches, std::string::npos);
   const std::size_t fin_import = texte_aide.find(suite);
@@ -360,8 +364,7 @@ TEST_F(Dialogues, CaptureDeLaFenetreParSonTitre) {
   capture_ecran();
   EXPECT_EQ(platform::fenetre::titre(), "Quadravel");
   EXPECT_EQ(zenity.attendre_appel(1),
-            (arguments{"--entry", icone, "--title=Quadravel",
-                       "--text=Donnez un nom de fichier ou ecrire la capture d'ecran (au format .jpg):"}));
+            argv_saisie("Donnez un nom de fichier ou ecrire la capture d'ecran (au format .jpg):"));
   EXPECT_EQ(zenity.outil_appel(2), "import");
   EXPECT_EQ(zenity.attendre_appel(2), (arguments{"-silent", "-window", "Quadravel", nom}));
   zenity.repondre(0, "x.jpg\n");
@@ -377,27 +380,36 @@ namespace {
 const Resolution::instance petite{3, 1, 2, {{1, 2, 3, 1}, {2, 1, 3, 3}}};
 const std::string texte_petite = "2 1 3\n1 3 2 1\n3 3 1 2\n";
 
-std::string question(const std::string& nom) {
-  return "Quadravel - ecriture_instance : le fichier '" + nom + "' existe deja. Voulez-vous l'ecraser ? [O/n]";
-}
-
 }  // namespace
 
 TEST_F(Dialogues, EcrasementConfirme) {
-  const std::string nom = "vieux fichier 'x' \"y\" $HOME <b>";
+  const std::string nom = "vieux fichier 'x' \"y\" $HOME";
   harness::ecrire_fichier(nom, "ancien contenu\n");
   zenity.repondre(0, nom + "\n");
   zenity.repondre(0);
   const auto resultat = harness::executer_dans_enfant(dossier.chemin, "", [] { ecrit_instance_browse(petite); });
   EXPECT_EQ(resultat.statut, 0) << resultat.erreur;
-  EXPECT_EQ(resultat.sortie, question(nom) +
-                                 " (cocher 'Valider' dans la fenètre Zenity pour oui, ou 'Annuler' pour non)\n");
+  EXPECT_EQ(resultat.sortie,
+            question_ecrasement(nom) + " (cocher 'Valider' dans la fenètre Zenity pour oui, ou 'Annuler' pour non)\n");
   EXPECT_EQ(harness::lire_fichier(nom), texte_petite);
   EXPECT_THAT(zenity.appels(),
-              ElementsAre(arguments{"--entry", icone, "--title=Quadravel",
-                                    "--text=Donnez un nom de fichier ou ecrire l'instance courante (au format décrit "
-                                    "en annexe):"},
-                          information(question(nom) + "\n")));
+              ElementsAre(argv_saisie("Donnez un nom de fichier ou ecrire l'instance courante (au format décrit "
+                                      "en annexe):"),
+                          argv_information(question_ecrasement(nom) + "\n")));
+}
+
+TEST_F(Dialogues, NomDeFichierMontreSansBalisage) {
+  // Broken markup would make zenity show its own default text in place of the question.
+  const std::string nom = "a & b <i> > d";
+  harness::ecrire_fichier(nom, "ancien contenu\n");
+  zenity.repondre(0);
+  const auto resultat =
+      harness::executer_dans_enfant(dossier.chemin, "", [&] { demande_confirmation_graphique(nom); });
+  EXPECT_EQ(resultat.statut, 0) << resultat.erreur;
+  EXPECT_THAT(resultat.sortie, ::testing::StartsWith(question_ecrasement(nom) + " (cocher"));
+  EXPECT_EQ(zenity.attendre_appel(1),
+            argv_information(question_ecrasement("a &amp; b &lt;i&gt; &gt; d") + "\n"));
+  EXPECT_EQ(markup_of_texte("&&<>'\"x"), "&amp;&amp;&lt;&gt;'\"x");
 }
 
 TEST_F(Dialogues, EcrasementRefuse) {
@@ -441,7 +453,7 @@ TEST_F(Dialogues, EcritureEtLectureParLeNavigateur) {
   EXPECT_EQ(browse_instance(), petite);
   const auto appels = zenity.appels();
   ASSERT_EQ(appels.size(), 3u);
-  EXPECT_EQ(appels[0], information(texte));
+  EXPECT_EQ(appels[0], argv_information(texte));
   EXPECT_EQ(appels[1][0], "--file-selection");
   EXPECT_EQ(appels[2][0], "--file-selection");
   zenity.repondre(0, (dossier.chemin / "absent").string() + "\n");

@@ -33,9 +33,11 @@ std::string erreur_de(Action action) {
 }  // namespace
 
 TEST_F(Reponses, PremiereLigneSeulement) {
-  const std::pair<std::string, std::string> table[] = {
-      {"deux mots\nsuite\n", "deux mots"}, {"sans fin de ligne", "sans fin de ligne"}, {"\n", ""}, {"\napres", ""},
-      {"a\r\n", "a\r"}};
+  const std::pair<std::string, std::string> table[] = {{"deux mots\nsuite\n", "deux mots"},
+                                                       {"sans fin de ligne", "sans fin de ligne"},
+                                                       {"\n", ""},
+                                                       {"\napres", ""},
+                                                       {"a\r\n", "a\r"}};
   for (const auto& [contenu, ligne] : table) {
     fichier(contenu);
     EXPECT_EQ(parse_fichier("reponse"), ligne) << contenu;
@@ -64,9 +66,10 @@ TEST_F(Reponses, EntierDuCurseur) {
 }
 
 TEST_F(Reponses, CouleurHexadecimale) {
-  const std::pair<std::string, color> table[] = {
-      {"#123456789ABC\n", 0x12569A},   {"#ffff0000aaaa\n", 0xFF00AA}, {"X12zz56zz9Azzzzz\n", 0x12569A},
-      {"#12345678ABC", 0x1256AB},      {"#1234567890", 0x125690},      {"#ffff80800000", 0xFF8000},   {"#000000000000\nsuite", 0x000000}};
+  const std::pair<std::string, color> table[] = {{"#123456789ABC\n", 0x12569A},     {"#ffff0000aaaa\n", 0xFF00AA},
+                                                 {"X12zz56zz9Azzzzz\n", 0x12569A},  {"#12345678ABC", 0x1256AB},
+                                                 {"#1234567890", 0x125690},         {"#ffff80800000", 0xFF8000},
+                                                 {"#000000000000\nsuite", 0x000000}};
   for (const auto& [contenu, valeur] : table) {
     fichier(contenu);
     EXPECT_EQ(parse_color("reponse"), valeur) << contenu;
@@ -74,15 +77,14 @@ TEST_F(Reponses, CouleurHexadecimale) {
 }
 
 TEST_F(Reponses, CouleurMalFormee) {
-  const std::pair<std::string, std::string> table[] = {
-      {"#123456\n", "Invalid_argument(\"String.sub\")"},
-      {"#GG0000000000\n", "Match_failure(\"interface\", 154, 23)"},
-      {"#123456789\n", "Invalid_argument(\"String.sub\")"},
-      // The length is checked before any digit.
-      {"#GG\n", "Invalid_argument(\"String.sub\")"},
-      {"#000000000G00\n", "Match_failure(\"interface\", 154, 23)"},
-      {"#00 000000000\n", "ok"},
-      {"#0000 0000000\n", "Match_failure(\"interface\", 154, 23)"}};
+  const std::pair<std::string, std::string> table[] = {{"#123456\n", "Invalid_argument(\"String.sub\")"},
+                                                       {"#GG0000000000\n", "Match_failure(\"interface\", 154, 23)"},
+                                                       {"#123456789\n", "Invalid_argument(\"String.sub\")"},
+                                                       // The length is checked before any digit.
+                                                       {"#GG\n", "Invalid_argument(\"String.sub\")"},
+                                                       {"#000000000G00\n", "Match_failure(\"interface\", 154, 23)"},
+                                                       {"#00 000000000\n", "ok"},
+                                                       {"#0000 0000000\n", "Match_failure(\"interface\", 154, 23)"}};
   for (const auto& [contenu, attendue] : table) {
     fichier(contenu);
     EXPECT_EQ(erreur_de([] { parse_color("reponse"); }), attendue) << contenu;
@@ -106,15 +108,22 @@ TEST(ChiffresHexadecimaux, TableComplete) {
 
 TEST(ReponseDuSelecteurDeCouleur, FormesReconnues) {
   using canaux = std::tuple<int, int, int>;
-  const std::pair<std::string, std::optional<canaux>> table[] = {
-      {"rgb(255,128,0)", canaux{255, 128, 0}},      {"rgb(0,0,0)", canaux{0, 0, 0}},
-      {"rgba(1,2,3,0.5)", canaux{1, 2, 3}},         {"rgb(12, 34, 56)", canaux{12, 34, 56}},
-      {"#ff8000", canaux{255, 128, 0}},             {"#FFFF80800000", canaux{255, 128, 0}},
-      {"#123456789abc", canaux{0x12, 0x56, 0x9A}},  {"rgb(256,0,0)", std::nullopt},
-      {"rgb(-1,0,0)", std::nullopt},                {"rgb(1,2)", std::nullopt},
-      {"rgb(1,2,3)x", std::nullopt},                {"rgb(1000000000000,2,3)", std::nullopt},
-      {"#ff800", std::nullopt},                     {"#gg8000", std::nullopt},
-      {"bleu", std::nullopt},                       {"", std::nullopt}};
+  const std::pair<std::string, std::optional<canaux>> table[] = {{"rgb(255,128,0)", canaux{255, 128, 0}},
+                                                                 {"rgb(0,0,0)", canaux{0, 0, 0}},
+                                                                 {"rgba(1,2,3,0.5)", canaux{1, 2, 3}},
+                                                                 {"rgb(12, 34, 56)", canaux{12, 34, 56}},
+                                                                 {"#ff8000", canaux{255, 128, 0}},
+                                                                 {"#FFFF80800000", canaux{255, 128, 0}},
+                                                                 {"#123456789abc", canaux{0x12, 0x56, 0x9A}},
+                                                                 {"rgb(256,0,0)", std::nullopt},
+                                                                 {"rgb(-1,0,0)", std::nullopt},
+                                                                 {"rgb(1,2)", std::nullopt},
+                                                                 {"rgb(1,2,3)x", std::nullopt},
+                                                                 {"rgb(1000000000000,2,3)", std::nullopt},
+                                                                 {"#ff800", std::nullopt},
+                                                                 {"#gg8000", std::nullopt},
+                                                                 {"bleu", std::nullopt},
+                                                                 {"", std::nullopt}};
   for (const auto& [reponse, attendus] : table) EXPECT_EQ(canaux_of_reponse_couleur(reponse), attendus) << reponse;
   EXPECT_EQ(ligne_couleur_of_canaux(255, 128, 0), "#ffff80800000");
   EXPECT_EQ(ligne_couleur_of_canaux(0, 10, 171), "#00000a0aabab");

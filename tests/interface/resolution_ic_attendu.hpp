@@ -1,29 +1,23 @@
 #pragma once
 // What the solve and check keys show, as the tests of the keys (driven directly, and through
 // corvish) expect it: titles, dialog texts, the solver's trace on a small fixture, elapsed
-// times matched by pattern, and the colours of a drawn cell.
+// times matched by pattern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "interface/couleurs.hpp"
-#include "interface/dessin.hpp"
 #include "resolution/modele.hpp"
-#include "tests/harness/ecran.hpp"
 
 namespace attendu_ic {
 
 using Resolution::instance;
 using Resolution::piece;
-using arguments = std::vector<std::string>;
 
 inline const std::string titre_en_cours = "Quadravel : resolution EN COURS ...";
 inline const std::string titre_termine = "Quadravel : resolution terminee (UNE solution est affichee)";
@@ -34,28 +28,51 @@ inline const std::string texte_valide = "Le plateau affiché à l'écran <span c
 inline const std::string debut_non_valide =
     "Le plateau affiché à l'écran <span color='red'>n'est pas valide</span> \n<b>car</b> ";
 
-// Where an elapsed time stands in an expected text; every form string_of_temps writes matches.
+// Where an elapsed time stands in an expected text.
 inline const std::string marque_temps = "<T>";
-inline const std::string motif_temps = "(?:[0-9]+H:[0-9]+m:[0-9]+s:|[0-9]+m:[0-9]+s:|[0-9]+s:)?[0-9]+ms";
 
-// The regular expression of an expected text: the text itself, each time mark a time.
-inline std::regex motif_de(const std::string& attendu) {
-  std::string motif;
-  for (std::size_t k = 0; k < attendu.size();) {
-    if (attendu.compare(k, marque_temps.size(), marque_temps) == 0) {
-      motif += motif_temps;
-      k += marque_temps.size();
-      continue;
+// The length of the elapsed time that t begins with, in one of string_of_temps's forms
+// ("7ms", "3s:7ms", "2m:3s:7ms", "1H:2m:3s:7ms"); 0 when it begins with none.
+inline std::size_t longueur_temps(std::string_view t) {
+  constexpr std::array<std::string_view, 4> unites{"H:", "m:", "s:", "ms"};
+  for (std::size_t premiere = 0; premiere < unites.size(); ++premiere) {
+    std::size_t k = 0;
+    bool lu = true;
+    for (std::size_t u = premiere; u < unites.size() && lu; ++u) {
+      const std::size_t chiffres = t.substr(k).find_first_not_of("0123456789");
+      lu = chiffres != 0 && chiffres != std::string_view::npos && t.substr(k + chiffres).starts_with(unites[u]);
+      if (lu) k += chiffres + unites[u].size();
     }
-    if (std::string_view("\\^$.|?*+()[]{}").find(attendu[k]) != std::string_view::npos) motif += '\\';
-    motif += attendu[k++];
+    if (lu) return k;
   }
-  return std::regex(motif);
+  return 0;
 }
 
-// Whether the text is the expected one, times matched by pattern.
-inline bool conforme(const std::string& texte, const std::string& attendu) {
-  return std::regex_match(texte, motif_de(attendu));
+// Whether t is an elapsed time under one second, such as "12ms".
+inline bool en_millisecondes(std::string_view t) {
+  return longueur_temps(t) == t.size() && t.find(':') == std::string_view::npos && !t.empty();
+}
+
+// The elapsed time that a final dialog's text shows in red; "" when it shows none.
+inline std::string temps_affiche(std::string_view texte) {
+  constexpr std::string_view avant = "<span color='red'>";
+  const std::size_t debut = texte.find(avant);
+  const std::size_t fin = texte.find("</span>", debut);
+  if (debut == std::string_view::npos || fin == std::string_view::npos) return "";
+  return std::string(texte.substr(debut + avant.size(), fin - debut - avant.size()));
+}
+
+// Whether the text is the expected one, each time mark standing for an elapsed time.
+inline bool conforme(std::string_view texte, std::string_view attendu) {
+  while (true) {
+    const std::size_t marque = attendu.find(marque_temps);
+    if (marque == std::string_view::npos) return texte == attendu;
+    if (texte.substr(0, marque) != attendu.substr(0, marque)) return false;
+    const std::size_t temps = longueur_temps(texte.substr(marque));
+    if (temps == 0) return false;
+    texte.remove_prefix(marque + temps);
+    attendu.remove_prefix(marque + marque_temps.size());
+  }
 }
 
 inline std::vector<std::string> lignes_de(const std::string& texte) {
@@ -74,11 +91,6 @@ inline void verifier_lignes(const std::string& sortie, const std::string& attend
         << "line " << k + 1 << ": \"" << obtenues[k] << "\"\nexpected \"" << voulues[k] << "\"";
   EXPECT_EQ(obtenues.size(), voulues.size());
   EXPECT_EQ(sortie.ends_with('\n'), attendu.ends_with('\n'));
-}
-
-// The arguments of the information dialog showing the text.
-inline arguments information(const std::string& texte) {
-  return {"--info", "--window-icon=.monicone.ico", "--title=Quadravel : information", "--text=" + texte};
 }
 
 inline piece piece_de(int bas, int gauche, int haut, int droite) { return piece{bas, gauche, haut, droite}; }
@@ -125,8 +137,7 @@ inline const cle_resolution cle_r{"r", true, "La resolution de l'instance couran
                                   "La résolution de l'instance courante avec affichage intermédiaire est terminée.",
                                   hook_avec_affichage};
 inline const cle_resolution cle_k{
-    "k", false,
-    "La resolution de l'instance courante sans affichages intermédiaires va commencer. Confirmez-vous ?",
+    "k", false, "La resolution de l'instance courante sans affichages intermédiaires va commencer. Confirmez-vous ?",
     "La résolution de l'instance courante sans affichage intermédiaire est terminée.", hook_sans_affichage};
 
 // The final dialog's text, with the run's numbers.
@@ -134,24 +145,6 @@ inline std::string compte_rendu(const cle_resolution& cle, int c, int n, int m) 
   return cle.debut_compte_rendu + "\nTemps interne mis = <b><span color='red'>" + marque_temps +
          "</span></b>\nRésolution lancée avec c=" + std::to_string(c) + ", n=" + std::to_string(n) +
          ", m=" + std::to_string(m);
-}
-
-using teintes = std::array<std::uint32_t, 4>;
-inline constexpr teintes case_blanche{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-
-// The four triangle colours that the window shows in cell (i, j) of a drawn board, sampled
-// clear of the numbers and of the lines: bottom, left, top, right.
-inline teintes teintes_case(const harness::capture& image, int i, int j) {
-  const int x = Interface::pas_plateau * i + Interface::marge_plateau;
-  const int y = Interface::pas_plateau * j + Interface::marge_plateau;
-  return {image.couleur(x + 45, y + 4), image.couleur(x + 4, y + 45), image.couleur(x + 45, y + 56),
-          image.couleur(x + 56, y + 15)};
-}
-
-// The colours of the piece's four edges through the scale.
-inline teintes teintes_piece(const piece& p, const Interface::echelle_couleur& echelle) {
-  auto teinte = [&](int k) { return static_cast<std::uint32_t>(echelle.at(static_cast<std::size_t>(k - 1))); };
-  return {teinte(p.bas), teinte(p.gauche), teinte(p.haut), teinte(p.droite)};
 }
 
 }  // namespace attendu_ic

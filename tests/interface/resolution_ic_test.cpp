@@ -4,13 +4,13 @@
 #include "interface/resolution_ic.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +25,7 @@
 #include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/ecran.hpp"
 #include "tests/harness/xvfb.hpp"
+#include "tests/harness/zenity_arguments.hpp"
 #include "tests/harness/zenity_scripte.hpp"
 #include "tests/interface/resolution_ic_attendu.hpp"
 
@@ -36,9 +37,27 @@ using Resolution::piece;
 using Resolution::plateau;
 using namespace attendu_ic;
 
+using harness::argv_information;
+
 const Interface::echelle_couleur echelle_test{0xC81E1E, 0x1EA03C, 0x2850DC, 0xE6C814};
 
-teintes teintes_piece(const piece& p) { return attendu_ic::teintes_piece(p, echelle_test); }
+// The four triangle colours of a drawn cell: bottom, left, top, right.
+using teintes = std::array<std::uint32_t, 4>;
+constexpr teintes case_blanche{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+// What the window shows in cell (i, j) of a drawn board, sampled clear of the numbers and lines.
+teintes teintes_case(const harness::capture& image, int i, int j) {
+  const int x = Interface::pas_plateau * i + Interface::marge_plateau;
+  const int y = Interface::pas_plateau * j + Interface::marge_plateau;
+  return {image.couleur(x + 45, y + 4), image.couleur(x + 4, y + 45), image.couleur(x + 45, y + 56),
+          image.couleur(x + 56, y + 15)};
+}
+
+// The colours of the piece's four edges through the test's scale.
+teintes teintes_piece(const piece& p) {
+  auto teinte = [](int k) { return static_cast<std::uint32_t>(echelle_test.at(static_cast<std::size_t>(k - 1))); };
+  return {teinte(p.bas), teinte(p.gauche), teinte(p.haut), teinte(p.droite)};
+}
 
 // What the action writes to standard output, captured through a file.
 std::string sortie_de(const std::function<void()>& action) {
@@ -190,12 +209,13 @@ TEST_P(ResolutionCle, ResoutTraceRemplaceInstanceEtPlateauEtRendCompteAvecLesNom
   zenity.repondre(0);
   zenity.repondre(0);
   // The run's numbers differ from the instance's: the report gives the run's.
-  const std::string sortie = sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 5, 3, 4); });
+  const std::string sortie =
+      sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 5, 3, 4); });
 
   verifier_lignes(sortie, trace_ba(cle.hook));
   ASSERT_EQ(zenity.nombre_appels(), 2);
-  EXPECT_EQ(zenity.attendre_appel(1), information(cle.confirmation));
-  const arguments final = zenity.attendre_appel(2);
+  EXPECT_EQ(zenity.attendre_appel(1), argv_information(cle.confirmation));
+  const harness::arguments_zenity final = zenity.attendre_appel(2);
   ASSERT_EQ(final.size(), 4u);
   EXPECT_TRUE(conforme(final[3], "--text=" + compte_rendu(cle, 5, 3, 4))) << final[3];
 
@@ -228,12 +248,13 @@ TEST_P(ResolutionCle, SansSolutionRapporteLEchecRedessineEtNeChangeRien) {
   plateau plateau_courant = plateau_avant;
   zenity.repondre(0);
   observer_pendant_appel(2, 0);
-  const std::string sortie = sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 3, 1, 2); });
+  const std::string sortie =
+      sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 3, 1, 2); });
   attendre_observation();
 
   EXPECT_TRUE(sortie.ends_with("\n\nAucune solution n'a été trouvée.\n")) << sortie;
   ASSERT_EQ(zenity.nombre_appels(), 2);
-  EXPECT_EQ(zenity.attendre_appel(2), information(texte_echec));
+  EXPECT_EQ(zenity.attendre_appel(2), argv_information(texte_echec));
   // While the failure dialog is open: the failure title over what the search left, which is
   // the last board drawn by the hook with 'r' (the second piece alone), the instance with 'k'.
   EXPECT_EQ(vue_.titre, titre_echec);
@@ -280,8 +301,9 @@ TEST_P(ResolutionCle, ConfirmationRefuseeNeLancePasLaResolution) {
   plateau plateau_courant = plateau_avant;
   zenity.repondre(1);
   std::string sortie;
-  EXPECT_THROW(sortie = sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2); }),
-               Interface::Error_Annule);
+  EXPECT_THROW(
+      sortie = sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2); }),
+      Interface::Error_Annule);
   EXPECT_EQ(zenity.nombre_appels(), 1);
   EXPECT_TRUE(chronometre_arrete());
   // The instance drawn in the first step stays, under the title that drawing set.
@@ -299,10 +321,10 @@ TEST_P(ResolutionCle, InstanceUnParUnEstResolueEnPeuDeTemps) {
   zenity.repondre(0);
   zenity.repondre(0);
   sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 4, 1, 1); });
-  const arguments final = zenity.attendre_appel(2);
+  const harness::arguments_zenity final = zenity.attendre_appel(2);
   ASSERT_EQ(final.size(), 4u);
   EXPECT_TRUE(conforme(final[3], "--text=" + compte_rendu(cle, 4, 1, 1))) << final[3];
-  EXPECT_TRUE(std::regex_search(final[3], std::regex("'red'>[0-9]+ms<"))) << final[3];
+  EXPECT_TRUE(en_millisecondes(temps_affiche(final[3]))) << final[3];
   EXPECT_EQ(courante, (instance{4, 1, 1, {seule}}));
   EXPECT_EQ(teintes_case(ecran(), 0, 0), teintes_piece(seule));
 }
@@ -327,7 +349,8 @@ TEST_P(ResolutionCle, InstanceQuiNePeutEtreDessineeNeFaitRien) {
     instance courante = c.inst;
     plateau plateau_courant = Resolution::plateau_of_instance(instance_ba);
     std::string sortie = "unchanged";
-    EXPECT_THROW(sortie = sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 1, 1, 1); }),
+    EXPECT_THROW(sortie = sortie_de(
+                     [&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 1, 1, 1); }),
                  platform::Exception);
     EXPECT_EQ(zenity.nombre_appels(), 0);
     EXPECT_TRUE(chronometre_arrete());
@@ -362,8 +385,7 @@ TEST_F(ResolutionIc, VerifieRapporteChaqueVerdictAvecSesCases) {
   // p(b, g, h, d); every piece of colour 1 except where a mismatch is made.
   const piece un = piece_de(1, 1, 1, 1);
   const std::vector<cas> cas_a_tester{
-      {"valid", instance{2, 2, 2, {un, un, un, un}},
-       texte_valide},
+      {"valid", instance{2, 2, 2, {un, un, un, un}}, texte_valide},
       {"no cell", instance{2, 0, 0, {}}, texte_valide},
       {"first two of the bottom row", instance{2, 2, 2, {piece_de(1, 1, 1, 2), un, un, un}},
        debut_non_valide + "il y a une incompatibilité horizontale, entre la case (0,0) et (1,0)."},
@@ -381,7 +403,7 @@ TEST_F(ResolutionIc, VerifieRapporteChaqueVerdictAvecSesCases) {
     SCOPED_TRACE(cas_a_tester[k].nom);
     zenity.repondre(0);
     Interface::verifie_ic(cas_a_tester[k].inst);
-    EXPECT_EQ(zenity.attendre_appel(static_cast<int>(k) + 1), information(cas_a_tester[k].texte));
+    EXPECT_EQ(zenity.attendre_appel(static_cast<int>(k) + 1), argv_information(cas_a_tester[k].texte));
   }
   EXPECT_EQ(fenetre::titre(), "Quadravel : avant");
   EXPECT_EQ(teintes_case(ecran(), 0, 0), case_blanche);
@@ -407,7 +429,8 @@ TEST_F(ResolutionIc, VerifieApresUneResolutionRapporteUnPlateauValide) {
   Interface::verifie_ic(courante);
   sortie_de([&] { Interface::resoud_ic(false, courante, plateau_courant, 3, 1, 2); });
   Interface::verifie_ic(courante);
-  EXPECT_EQ(zenity.attendre_appel(1),
-            information(debut_non_valide + "il y a une incompatibilité horizontale, entre la case (0,0) et (1,0)."));
-  EXPECT_EQ(zenity.attendre_appel(4), information(texte_valide));
+  EXPECT_EQ(
+      zenity.attendre_appel(1),
+      argv_information(debut_non_valide + "il y a une incompatibilité horizontale, entre la case (0,0) et (1,0)."));
+  EXPECT_EQ(zenity.attendre_appel(4), argv_information(texte_valide));
 }

@@ -1,4 +1,6 @@
 // The dialogs against the real zenity and the real import, under the test's own Xvfb.
+#include "tests/harness/zenity_reel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +14,6 @@
 #include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/processus_outil.hpp"
 #include "tests/harness/xvfb.hpp"
-#include "tests/harness/zenity_reel.hpp"
 #include "tests/harness/zenity_scripte.hpp"
 
 using namespace Interface;
@@ -43,9 +44,11 @@ std::string erreur_de(Action action) {
 }  // namespace
 
 TEST_F(ZenityReel, CurseurAvanceDUnCran) {
-  const int valeur = pendant([] { return ask_int_msg("Veuillez choisir le nombre de couleurs"); },
-                             [&] { utilisateur.touches(utilisateur.suivant("Quadravel : choisissez une valeur"),
-                                                       {"Right", "Return"}); });
+  const int valeur =
+      pendant([] { return ask_int_msg("Veuillez choisir le nombre de couleurs"); },
+              [&] {
+                utilisateur.touches(utilisateur.suivant("Quadravel : choisissez une valeur"), {"Right", "Return"});
+              });
   EXPECT_EQ(valeur, 3);
   EXPECT_EQ(harness::lire_fichier(fichier_entier), "3\n");
 }
@@ -58,34 +61,34 @@ TEST_F(ZenityReel, SaisieRenduTelleQuelle) {
 }
 
 TEST_F(ZenityReel, InformationConfirmeeOuFermeeParEchap) {
-  const std::string confirmee = pendant([] { return erreur_de([] { zenity_info("<b>Bonjour</b> !"); }); },
-                                        [&] { utilisateur.touches(utilisateur.suivant("Quadravel : information"),
-                                                                  {"Return"}); });
+  const std::string confirmee =
+      pendant([] { return erreur_de([] { zenity_info("<b>Bonjour</b> !"); }); },
+              [&] { utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"}); });
   EXPECT_EQ(confirmee, "ok");
-  const std::string fermee = pendant([] { return erreur_de([] { zenity_info("Au revoir"); }); },
-                                     [&] { utilisateur.touches(utilisateur.suivant("Quadravel : information"),
-                                                               {"Escape"}); });
+  const std::string fermee =
+      pendant([] { return erreur_de([] { zenity_info("Au revoir"); }); },
+              [&] { utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Escape"}); });
   EXPECT_EQ(fermee, "Interface.Error_Annule(1)");
 }
 
 TEST_F(ZenityReel, CouleurChoisieDansLeSelecteur) {
-  const color choisie = pendant([] { return ask_couleur(); },
-                                [&] {
-                                  utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
-                                  utilisateur.choisir_couleur(utilisateur.suivant("Quadravel : choisissez une couleur"),
-                                                              "#FF8000");
-                                });
+  const color choisie =
+      pendant([] { return ask_couleur(); },
+              [&] {
+                utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
+                utilisateur.choisir_couleur(utilisateur.suivant("Quadravel : choisissez une couleur"), "#FF8000");
+              });
   EXPECT_EQ(choisie, 0xFF8000);
   EXPECT_EQ(harness::lire_fichier(fichier_couleur), "#ffff80800000\n");
 }
 
 TEST_F(ZenityReel, SelecteurDeCouleurAnnule) {
-  const std::string erreur = pendant([] { return erreur_de([] { ask_couleur(); }); },
-                                     [&] {
-                                       utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
-                                       utilisateur.touches(utilisateur.suivant("Quadravel : choisissez une couleur"),
-                                                           {"Escape"});
-                                     });
+  const std::string erreur =
+      pendant([] { return erreur_de([] { ask_couleur(); }); },
+              [&] {
+                utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
+                utilisateur.touches(utilisateur.suivant("Quadravel : choisissez une couleur"), {"Escape"});
+              });
   EXPECT_EQ(erreur, "Interface.Error_Annule(1)");
 }
 
@@ -97,8 +100,9 @@ TEST_F(ZenityReel, LaFenetreEstAJourPendantLaCommande) {
   platform::fenetre::remplir_polygone(carre);
   // What another client sees while the command runs: the last title, and the square.
   // (import would wait for a click on a window it cannot find: xdotool looks first.)
-  faire("xdotool search --name '^Quadravel avant commande$' > /dev/null && timeout 20 import -silent -window "
-        "'Quadravel avant commande' -crop 1x1+100+100 -depth 8 txt:- > pixel.txt");
+  faire(
+      "xdotool search --name '^Quadravel avant commande$' > /dev/null && timeout 20 import -silent -window "
+      "'Quadravel avant commande' -crop 1x1+100+100 -depth 8 txt:- > pixel.txt");
   EXPECT_NE(harness::lire_fichier("pixel.txt").find("#FF0000"), std::string::npos);
 }
 

@@ -3,117 +3,62 @@
 // and what the window shows, while the dialogs are open and after.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "interface/couleurs.hpp"
 #include "resolution/fichier_instance.hpp"
-#include "tests/harness/dossier_temporaire.hpp"
-#include "tests/harness/ecran.hpp"
-#include "tests/harness/programme_lance.hpp"
-#include "tests/harness/xvfb.hpp"
-#include "tests/harness/zenity_scripte.hpp"
+#include "tests/harness/zenity_arguments.hpp"
 #include "tests/interface/resolution_ic_attendu.hpp"
+#include "tests/programs/pilote_corvish.hpp"
 
 namespace {
 
+using harness::argv_information;
+using Resolution::Case;
 using Resolution::instance;
 using Resolution::piece;
 using namespace attendu_ic;
 
-// A cancelled colour-scale request gives this scale: every piece here is drawn with it.
-teintes teintes_de(const piece& p, int c) { return teintes_piece(p, Interface::echelle_intelligente(c)); }
-
 // How the window was titled and what it showed in its first two cells at one moment.
 struct vue {
   std::string titre;
-  teintes case_0_0{};
-  teintes case_1_0{};
+  Case case_0_0;
+  Case case_1_0;
   friend bool operator==(const vue&, const vue&) = default;
 };
 
 void PrintTo(const vue& v, std::ostream* flux) {
-  auto ecrire = [&](const teintes& t) {
-    for (std::uint32_t couleur : t) *flux << std::hex << couleur << std::dec << ' ';
+  auto ecrire = [&](const Case& cellule) {
+    if (!cellule) *flux << "blank";
+    if (cellule) *flux << cellule->bas << " " << cellule->gauche << " " << cellule->haut << " " << cellule->droite;
   };
-  *flux << '"' << v.titre << "\" (0,0): ";
+  *flux << '"' << v.titre << "\", (0,0): ";
   ecrire(v.case_0_0);
-  *flux << "(1,0): ";
+  *flux << ", (1,0): ";
   ecrire(v.case_1_0);
 }
 
-// A dialog as it was shown: its arguments, and the window behind it.
-struct dialogue {
-  arguments appel;
-  vue fenetre;
-  // The --text argument, the last one of every information dialog.
-  std::string texte() const { return appel.empty() ? "" : appel.back(); }
-};
-
-class Corvish : public harness::test_sous_xvfb {
+class Resolution_corvish : public pilote::Corvish {
 protected:
-  void SetUp() override {
-    harness::test_sous_xvfb::SetUp();
-    // A dialog left unanswered by a failing test ends soon, so that the program can end.
-    if (const char* delai = std::getenv("ZENITY_SCRIPTE_DELAI")) ancien_delai_ = delai;
-    ::setenv("ZENITY_SCRIPTE_DELAI", "20", 1);
-  }
-
-  void TearDown() override {
-    // Without its display the program ends at once, whatever it was waiting for.
-    if (programme_.joinable()) {
-      serveur().arreter();
-      programme_.join();
-    }
-    if (ancien_delai_)
-      ::setenv("ZENITY_SCRIPTE_DELAI", ancien_delai_->c_str(), 1);
-    else
-      ::unsetenv("ZENITY_SCRIPTE_DELAI");
-    harness::test_sous_xvfb::TearDown();
-  }
-
-  // Starts corvish and answers its start: m columns, n rows and c colours, the colour-scale
-  // request cancelled; waits for the window titled with the run's numbers.
-  void lancer(int m, int n, int c) {
-    programme_ = std::thread(
-        [this] { resultat_ = harness::lancer_programme(harness::programme_construit("corvish"), dossier_.chemin); });
-    repondre(0);
-    for (int valeur : {m, n, c}) repondre(0, std::to_string(valeur) + "\n");
-    repondre(1);
-    const std::string titre =
-        "Quadravel : m=" + std::to_string(m) + ", n=" + std::to_string(n) + ", c=" + std::to_string(c);
-    ASSERT_TRUE(harness::attendre_que([&] { return harness::fenetres_de_titre(titre).size() == 1; }));
-    fenetre_ = harness::fenetre_de_titre(titre);
-  }
-
-  // Waits for the next dialog, notes it and the window behind it, then closes it with the
-  // status after the answer is written.
-  dialogue repondre(int statut, const std::string& sortie = "") {
-    dialogue vu{zenity_.attendre_appel(++appels_), {}};
-    if (!fenetre_.empty()) vu.fenetre = regarder();
-    zenity_.repondre(statut, sortie);
-    return vu;
-  }
-
-  // Key 'b' with a file holding the instance; the colour-scale request that follows is cancelled.
+  // 'b' with a file holding the instance; the colour-scale request that follows is refused.
   void ouvrir(const instance& inst) {
-    const std::filesystem::path fichier = dossier_.chemin / ("instance_" + std::to_string(appels_) + ".txt");
+    const std::filesystem::path fichier = dossier_.chemin / ("instance_" + std::to_string(ouvertures_++) + ".txt");
     Resolution::ecriture_instance(inst, fichier.string());
-    taper("b");
+    taper({"b"});
+    EXPECT_EQ(dialogue().at(0), "--file-selection");
     repondre(0, fichier.string() + "\n");
-    repondre(1);
+    refuser_echelle(inst.c);
+    m_ = inst.m;
+    n_ = inst.n;
+    c_ = inst.c;
   }
 
-  void taper(const std::string& touche) { harness::taper(fenetre_, {touche}); }
-
+  // How the window is titled and what it shows; a cell the window does not hold is blank.
   vue regarder() const {
-    const harness::capture image = harness::capturer(fenetre_);
-    return {harness::titre_de(fenetre_), teintes_case(image, 0, 0), teintes_case(image, 1, 0)};
+    const harness::capture image = ecran();
+    const bool deux_colonnes = image.largeur() >= 64 + 10 + 60;
+    return {harness::titre_de(fenetre_), case_vue(image, 0, 0), deux_colonnes ? case_vue(image, 1, 0) : std::nullopt};
   }
 
   // Waits until the window shows what is expected; gives what it showed last.
@@ -123,41 +68,20 @@ protected:
     return derniere;
   }
 
-  // Escape, the farewell dialog confirmed, and the program's end.
-  harness::resultat_programme quitter() {
-    taper("Escape");
-    fenetre_.clear();  // closed before the farewell dialog
-    repondre(0);
-    programme_.join();
-    return resultat_;
+  // The next dialog's text, the dialog closed with the status.
+  std::string texte_du_dialogue(int statut) {
+    const std::vector<std::string> appel = dialogue();
+    repondre(statut);
+    return appel.back();
   }
 
-  // The dialogs shown so far.
-  int dialogues_montres() const { return zenity_.nombre_appels(); }
-
-  const std::filesystem::path& dossier() const { return dossier_.chemin; }
-
 private:
-  harness::dossier_temporaire dossier_;
-  harness::zenity_scripte zenity_;
-  std::thread programme_;
-  harness::resultat_programme resultat_{};
-  int appels_ = 0;
-  std::string fenetre_;
-  std::optional<std::string> ancien_delai_;
+  int ouvertures_ = 0;
 };
 
-// What the program wrote from the solver's first line up to the farewell line.
-std::string trace_de(const std::string& sortie) {
-  const std::size_t debut = sortie.find(std::string(94, '#'));
-  const std::size_t fin = sortie.rfind("\nJ'espere que ca vous a fait rire :D !");
-  if (debut == std::string::npos || fin == std::string::npos || fin < debut) return "";
-  return sortie.substr(debut, fin - debut);
-}
+class Resolution_cle : public Resolution_corvish, public ::testing::WithParamInterface<cle_resolution> {};
 
-class CorvishCle : public Corvish, public ::testing::WithParamInterface<cle_resolution> {};
-
-INSTANTIATE_TEST_SUITE_P(RetK, CorvishCle, ::testing::Values(cle_r, cle_k),
+INSTANTIATE_TEST_SUITE_P(RetK, Resolution_cle, ::testing::Values(cle_r, cle_k),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
 const std::string texte_horizontal_0_0 =
@@ -165,93 +89,97 @@ const std::string texte_horizontal_0_0 =
 
 }  // namespace
 
-TEST_P(CorvishCle, ResoutLInstanceOuverteQuiDevientValide) {
+TEST_P(Resolution_cle, ResoutLInstanceOuverteQuiDevientValide) {
   const cle_resolution& cle = GetParam();
-  lancer(2, 2, 2);
+  demarrer(2, 2, 2);
   ouvrir(instance_ba);
-  taper("v");
-  EXPECT_EQ(repondre(0).texte(), texte_horizontal_0_0);
-  taper(cle.nom);
-  EXPECT_EQ(repondre(0).appel, information(cle.confirmation));
-  const dialogue final = repondre(0);
-  EXPECT_TRUE(conforme(final.texte(), "--text=" + compte_rendu(cle, 3, 1, 2))) << final.texte();
-  EXPECT_EQ(final.fenetre, (vue{titre_termine, teintes_de(piece_a, 3), teintes_de(piece_b, 3)}));
-  taper("v");
-  EXPECT_EQ(repondre(0).texte(), "--text=" + texte_valide);
+  taper({"v"});
+  EXPECT_EQ(texte_du_dialogue(0), texte_horizontal_0_0);
+  taper({cle.nom});
+  EXPECT_EQ(dialogue(), argv_information(cle.confirmation));
+  repondre(0);
+  const std::vector<std::string> final = dialogue();
+  EXPECT_TRUE(conforme(final.back(), "--text=" + compte_rendu(cle, 3, 1, 2))) << final.back();
+  EXPECT_EQ(regarder(), (vue{titre_termine, piece_a, piece_b}));
+  repondre(0);
+  taper({"v"});
+  EXPECT_EQ(texte_du_dialogue(0), "--text=" + texte_valide);
   const harness::resultat_programme resultat = quitter();
   EXPECT_EQ(resultat.statut, 0);
-  verifier_lignes(trace_de(resultat.sortie), trace_ba(cle.hook));
+  verifier_lignes(resultat.sortie, pilote::debut_sortie + trace_ba(cle.hook) + pilote::ligne_adieu);
 }
 
-TEST_P(CorvishCle, SansSolutionRapporteLEchecEtGardeLInstance) {
+TEST_P(Resolution_cle, SansSolutionRapporteLEchecEtGardeLInstance) {
   const cle_resolution& cle = GetParam();
   const instance& inst = instance_sans_solution;
-  lancer(2, 2, 2);
+  demarrer(2, 2, 2);
   ouvrir(inst);
-  taper(cle.nom);
+  taper({cle.nom});
+  dialogue();
   repondre(0);
-  const dialogue echec = repondre(0);
-  EXPECT_EQ(echec.appel, information(texte_echec));
+  EXPECT_EQ(dialogue(), argv_information(texte_echec));
   // Behind the dialog, what the search left: with 'r' the last board drawn (the second piece
   // alone), with 'k' the instance drawn before the search.
-  const vue laissee = cle.avec_affichage ? vue{titre_echec, teintes_de(inst.pieces[1], 3), case_blanche}
-                                         : vue{titre_echec, teintes_de(inst.pieces[0], 3), teintes_de(inst.pieces[1], 3)};
-  EXPECT_EQ(echec.fenetre, laissee);
-  const vue redessinee{titre_echec, teintes_de(inst.pieces[0], 3), teintes_de(inst.pieces[1], 3)};
+  const vue laissee = cle.avec_affichage ? vue{titre_echec, inst.pieces[1], std::nullopt}
+                                         : vue{titre_echec, inst.pieces[0], inst.pieces[1]};
+  EXPECT_EQ(regarder(), laissee);
+  repondre(0);
+  const vue redessinee{titre_echec, inst.pieces[0], inst.pieces[1]};
   EXPECT_EQ(attendre_vue(redessinee), redessinee);
   // The instance is unchanged: saved, it is the file opened.
-  taper("s");
+  taper({"s"});
+  dialogue();
   repondre(0, "sauvee.txt\n");
-  harness::attendre_que([&] { return std::filesystem::exists(dossier() / "sauvee.txt"); });
+  synchroniser();
+  EXPECT_EQ(Resolution::lecture_instance((dossier_.chemin / "sauvee.txt").string()), inst);
   const harness::resultat_programme resultat = quitter();
-  EXPECT_EQ(harness::lire_fichier(dossier() / "sauvee.txt"), "2 1 3\n2 1 1 1\n3 1 3 1\n");
-  EXPECT_TRUE(resultat.sortie.find("\n\nAucune solution n'a été trouvée.\n") != std::string::npos);
+  EXPECT_NE(resultat.sortie.find("\n\nAucune solution n'a été trouvée.\n"), std::string::npos);
 }
 
-TEST_P(CorvishCle, ConfirmationAnnuleeNeLancePasLaResolution) {
-  lancer(2, 2, 2);
+TEST_P(Resolution_cle, ConfirmationAnnuleeNeLancePasLaResolution) {
+  demarrer(2, 2, 2);
   ouvrir(instance_ba);
-  taper(GetParam().nom);
+  taper({GetParam().nom});
+  dialogue();
   repondre(1);
-  // The next dialog is the check's: no solve ran, and the instance is the one opened.
-  taper("v");
-  EXPECT_EQ(repondre(0).texte(), texte_horizontal_0_0);
-  const harness::resultat_programme resultat = quitter();
-  EXPECT_EQ(resultat.sortie.find(std::string(94, '#')), std::string::npos);
+  attendre_titre("Quadravel");
+  // The next dialog is the check's: no solve ran, and the instance is still the one opened.
+  taper({"v"});
+  EXPECT_EQ(texte_du_dialogue(0), texte_horizontal_0_0);
+  EXPECT_EQ(quitter().sortie, pilote::debut_sortie + pilote::ligne_adieu);
 }
 
-TEST_P(CorvishCle, InstanceUnParUnDuRunEstResolue) {
+TEST_P(Resolution_cle, InstanceUnParUnDuRunEstResolue) {
   const cle_resolution& cle = GetParam();
-  lancer(1, 1, 4);
-  taper(cle.nom);
+  demarrer(1, 1, 4);
+  const Case avant = case_vue(ecran(), 0, 0);
+  taper({cle.nom});
+  dialogue();
   repondre(0);
-  const dialogue final = repondre(0);
-  EXPECT_TRUE(conforme(final.texte(), "--text=" + compte_rendu(cle, 4, 1, 1))) << final.texte();
-  EXPECT_TRUE(std::regex_search(final.texte(), std::regex("'red'>[0-9]+ms<"))) << final.texte();
-  EXPECT_EQ(final.fenetre.titre, titre_termine);
+  const std::string final = dialogue().back();
+  EXPECT_TRUE(conforme(final, "--text=" + compte_rendu(cle, 4, 1, 1))) << final;
+  EXPECT_TRUE(en_millisecondes(temps_affiche(final))) << final;
+  EXPECT_EQ(regarder(), (vue{titre_termine, avant, std::nullopt}));
+  repondre(0);
   EXPECT_EQ(quitter().statut, 0);
 }
 
-TEST_F(Corvish, InstanceTropGrandeNeFaitRienDuTout) {
-  lancer(2, 2, 2);
+TEST_F(Resolution_corvish, InstanceTropGrandeNeFaitRienDuTout) {
+  demarrer(2, 2, 2);
   const piece un = piece_de(1, 1, 1, 1);
   ouvrir(instance{1, 1, 17, std::vector<piece>(17, un)});
   // Opening it resized the window but could not draw it: the title is still the start's.
-  const vue avant{"Quadravel : m=2, n=2, c=2", case_blanche, case_blanche};
+  const vue avant{pilote::Corvish::titre_parametres(2, 2, 2), std::nullopt, std::nullopt};
   EXPECT_EQ(attendre_vue(avant), avant);
-  const int dialogues_avant = dialogues_montres();
-  taper("k");
-  taper("r");
   // Keys are handled in order: once 'v' shows its dialog, 'k' and 'r' have been handled.
-  taper("v");
-  EXPECT_EQ(repondre(0).texte(), "--text=" + texte_valide);
-  EXPECT_EQ(dialogues_montres(), dialogues_avant + 1);
+  taper({"k", "r", "v"});
+  EXPECT_EQ(dialogue(), argv_information(texte_valide));
   EXPECT_EQ(regarder(), avant);
-  const harness::resultat_programme resultat = quitter();
-  EXPECT_EQ(resultat.sortie.find(std::string(94, '#')), std::string::npos);
+  repondre(0);
+  EXPECT_EQ(quitter().sortie, pilote::debut_sortie + pilote::ligne_adieu);
 }
 
-TEST_F(Corvish, VerifieDonneChaqueVerdictAvecSesCases) {
+TEST_F(Resolution_corvish, VerifieDonneChaqueVerdictAvecSesCases) {
   const piece un = piece_de(1, 1, 1, 1);
   struct cas {
     const char* nom;
@@ -265,15 +193,15 @@ TEST_F(Corvish, VerifieDonneChaqueVerdictAvecSesCases) {
       {"horizontal in the upper row", instance{2, 2, 2, {un, un, un, piece_de(1, 2, 1, 1)}},
        debut_non_valide + "il y a une incompatibilité horizontale, entre la case (0,1) et (1,1)."},
   };
-  lancer(2, 2, 2);
+  demarrer(2, 2, 2);
   for (const cas& c : cas_a_tester) {
     SCOPED_TRACE(c.nom);
     ouvrir(c.inst);
-    taper("v");
-    const dialogue verdict = repondre(0);
-    EXPECT_EQ(verdict.appel, information(c.texte));
+    taper({"v"});
+    EXPECT_EQ(dialogue(), argv_information(c.texte));
     // The check draws nothing and sets no title.
-    EXPECT_EQ(verdict.fenetre.titre, "Quadravel : m=2, n=2, c=2");
+    EXPECT_EQ(regarder(), (vue{pilote::Corvish::titre_parametres(2, 2, 2), c.inst.pieces[0], c.inst.pieces[1]}));
+    repondre(0);
   }
   EXPECT_EQ(quitter().statut, 0);
 }

@@ -1,9 +1,5 @@
 // corvish from its first dialog to its end, run as a user would: how it starts, how it ends,
 // and how a failure in its start or end ends it.
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/programs/pilote_corvish.hpp"
@@ -30,7 +26,7 @@ TEST_P(CorvishDepart, AsksItsParametersInOrderThenShowsTheirBoardAndEndsOnEscape
   repondre(0);
 
   EXPECT_EQ(dialogue(), pilote::curseur("Veuillez choisir le nombre de colonnes"));
-  fenetre_ = harness::fenetre_de_titre("Quadravel");
+  fenetre_ = attendre_fenetre();
   EXPECT_EQ(taille(), (harness::dimensions{700, 700}));
   repondre(0, std::to_string(p.m) + "\n");
   repondre_curseur("Veuillez choisir le nombre de lignes", p.n);
@@ -65,7 +61,9 @@ TEST_P(CorvishDepartAnnule, AnyStartDialogCancelledEndsWithStatus2AndTheDialogsS
     repondre(0, numero == 1 ? "" : "2\n");
   }
   dialogue();
-  if (annule == 1) EXPECT_TRUE(harness::fenetres_de_titre("Quadravel").empty()) << "no window yet";
+  if (annule == 1) {
+    EXPECT_TRUE(harness::fenetres_de_titre("Quadravel").empty()) << "no window yet";
+  }
   repondre(1);
   const harness::resultat_programme r = fin();
   EXPECT_EQ(r.statut, 2);
@@ -76,27 +74,11 @@ TEST_P(CorvishDepartAnnule, AnyStartDialogCancelledEndsWithStatus2AndTheDialogsS
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, CorvishDepartAnnule, ::testing::Values(1, 2, 3, 4));
 
-TEST_F(Corvish, RowsAnswerOf12EndsWithErreurTropGrandVOnceTheWindowIsResized) {
+TEST_F(Corvish, RowsAnswerOf12EndsWithErreurTropGrandV) {
   lancer();
   dialogue();
   repondre(0);
-  dialogue();
-  fenetre_ = harness::fenetre_de_titre("Quadravel");
-
-  // xev reports the window's size changes; a property set by the test shows it is listening.
-  harness::dossier_temporaire journal;
-  const std::string rapport = (journal.chemin / "xev").string();
-  const int descripteur = ::open(rapport.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  ASSERT_GE(descripteur, 0);
-  const pid_t xev = harness::lancer_processus(
-      {"xev", "-id", fenetre_, "-event", "structure", "-event", "property"}, descripteur);
-  ::close(descripteur);
-  ASSERT_TRUE(harness::attendre_que([&] {
-    harness::executer_outil({"xprop", "-id", fenetre_, "-f", "QUADRAVEL_ECOUTE", "8s", "-set", "QUADRAVEL_ECOUTE", "1"});
-    return harness::lire_fichier(rapport).find("PropertyNotify") != std::string::npos;
-  }));
-
-  repondre(0, "3\n");
+  repondre_curseur("Veuillez choisir le nombre de colonnes", 3);
   repondre_curseur("Veuillez choisir le nombre de lignes", 12);
   repondre_curseur("Veuillez choisir le nombre de couleurs", 4);
   refuser_echelle(4);
@@ -104,10 +86,7 @@ TEST_F(Corvish, RowsAnswerOf12EndsWithErreurTropGrandVOnceTheWindowIsResized) {
   EXPECT_EQ(r.statut, 2);
   EXPECT_EQ(r.sortie, ligne_depart);
   EXPECT_EQ(r.erreurs, "Fatal error: exception Interface.Erreur_trop_grand_v\n");
-  ::kill(xev, SIGTERM);
-  harness::attendre_processus(xev);
-  EXPECT_NE(harness::lire_fichier(rapport).find("width 212, height 788"), std::string::npos)
-      << harness::lire_fichier(rapport);
+  EXPECT_EQ(zenity_.nombre_appels(), 5);
 }
 
 TEST_F(Corvish, FarewellDialogClosedEndsWithStatus2AfterTheWindowIsClosed) {

@@ -199,6 +199,7 @@ TEST_F(Touches, BCancelledOrUnreadableChangesNothing) {
   dialogue();
   repondre(1);
   EXPECT_FALSE(ouvrir("2 2 4\n1 1 1 1\n", 4)) << "a file short of pieces is not read";
+  repondre(0);
   EXPECT_FALSE(ouvrir("1 1 4\n1 1 x 1\n", 4));
   EXPECT_EQ(instance_vue(), montree);
   EXPECT_EQ(harness::titre_de(fenetre_), titre_parametres(3, 2, 4));

@@ -3,7 +3,6 @@
 // the scripted zenity, keys and clicks sent to its window, the board read back from its pixels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <future>
 #include <optional>
 #include <string>
@@ -11,12 +10,10 @@
 
 #include "interface/couleurs.hpp"
 #include "resolution/modele.hpp"
-#include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/ecran.hpp"
+#include "tests/harness/pilotage.hpp"
 #include "tests/harness/processus_outil.hpp"
 #include "tests/harness/programme_lance.hpp"
-#include "tests/harness/xvfb.hpp"
-#include "tests/harness/zenity_scripte.hpp"
 
 namespace pilote {
 
@@ -39,43 +36,13 @@ inline std::vector<std::string> curseur_piece(const std::string& texte, int c) {
           "--value=1", "--min-value=1", "--max-value=" + std::to_string(c)};
 }
 
-class Corvish : public harness::test_sous_xvfb {
+class Corvish : public harness::pilotage<harness::resultat_programme> {
 protected:
-  void SetUp() override {
-    harness::test_sous_xvfb::SetUp();
-    // A test that fails half-way leaves no program waiting long for an answer.
-    ::setenv("ZENITY_SCRIPTE_DELAI", "20", 1);
-  }
-
-  void TearDown() override {
-    if (resultat_.valid()) {
-      // The program loses its display and ends through its fatal-error path, once the
-      // dialogs it may still be waiting for are cancelled.
-      serveur().arreter();
-      while (resultat_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        while (reponses_ < zenity_.nombre_appels()) repondre(1);
-    }
-    ::unsetenv("ZENITY_SCRIPTE_DELAI");
-    harness::test_sous_xvfb::TearDown();
-  }
-
   // Starts corvish in the test's directory.
   void lancer() {
     resultat_ = std::async(std::launch::async, [this] {
       return harness::lancer_programme(harness::programme_construit("corvish"), dossier_.chemin);
     });
-  }
-
-  // Waits for the program to end: its status and output.
-  harness::resultat_programme fin() { return resultat_.get(); }
-
-  // The arguments of the next dialog, once it is open.
-  std::vector<std::string> dialogue() { return zenity_.attendre_appel(++appels_); }
-
-  // Answers the open dialog: its exit status and what it prints (its answer).
-  void repondre(int statut, const std::string& sortie = "") {
-    zenity_.repondre(statut, sortie);
-    ++reponses_;
   }
 
   // The next dialog, which must be the slider with this text, answered with `valeur`.
@@ -100,7 +67,7 @@ protected:
     EXPECT_EQ(dialogue(), information("Lancement de l'interface utilisateur du Quadravel en cours..."));
     repondre(0);
     EXPECT_EQ(dialogue(), curseur("Veuillez choisir le nombre de colonnes"));
-    fenetre_ = harness::fenetre_de_titre("Quadravel");
+    fenetre_ = attendre_fenetre();
     repondre(0, std::to_string(m) + "\n");
     repondre_curseur("Veuillez choisir le nombre de lignes", n);
     repondre_curseur("Veuillez choisir le nombre de couleurs", c);
@@ -195,13 +162,8 @@ protected:
     return image.compter(0xFFFFFF, 0, 0, image.largeur(), image.hauteur()) == image.largeur() * image.hauteur();
   }
 
-  harness::zenity_scripte zenity_;
-  harness::dossier_temporaire dossier_;
-  std::future<harness::resultat_programme> resultat_;
   std::string fenetre_;
   Interface::echelle_couleur echelle_;
-  int appels_ = 0;
-  int reponses_ = 0;
   int m_ = 0;
   int n_ = 0;
   int c_ = 0;

@@ -9,40 +9,13 @@
 #include <tuple>
 
 #include "resolution/verification.hpp"
+#include "tirages_scriptes.hpp"
 
 using namespace Resolution;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-// Replaces the shared generator for the life of the object and records every bound asked.
-class tirages_scriptes {
-public:
-  explicit tirages_scriptes(std::function<int(int)> reponse) : reponse_(std::move(reponse)) {
-    remplacer_source_de_tirages([this](int borne) {
-      bornes.push_back(borne);
-      return reponse_(borne);
-    });
-  }
-  ~tirages_scriptes() { remplacer_source_de_tirages({}); }
-  tirages_scriptes(const tirages_scriptes&) = delete;
-  tirages_scriptes& operator=(const tirages_scriptes&) = delete;
-
-  std::vector<int> bornes;
-
-private:
-  std::function<int(int)> reponse_;
-};
-
-// The given draws in order; a draw past the end fails the test.
-std::function<int(int)> suite(std::vector<int> valeurs) {
-  return [valeurs = std::move(valeurs), prochain = std::size_t{0}](int) mutable {
-    if (prochain < valeurs.size()) return valeurs[prochain++];
-    ADD_FAILURE() << "more draws than scripted";
-    return 0;
-  };
-}
 
 // Uniform draws from a generator of our own, reproducible from its seed.
 std::function<int(int)> graine(unsigned valeur) {
@@ -104,7 +77,7 @@ TEST(GenererPlateauSolution, ChaquePlateauPasseLaVerificationEtSesBordsSeCorresp
 
 TEST(GenererPlateauSolution, DesTiragesConnusDonnentUnPlateauConnu) {
   // Four draws per cell (right, top, left, bottom), column 0 from the bottom up, then column 1.
-  tirages_scriptes tirages(suite({0, 1, 2, 3, 4, 0, 1, 2, 1, 1, 1, 1, 3, 3, 3, 3}));
+  tirages_scriptes tirages(suite_de_tirages({0, 1, 2, 3, 4, 0, 1, 2, 1, 1, 1, 1, 3, 3, 3, 3}));
   plateau p = generer_plateau_solution(2, 2, 5);
   EXPECT_EQ(p.matrix.at(0, 0), (piece{4, 3, 2, 1}));  // nothing filled beside it: all drawn
   EXPECT_EQ(p.matrix.at(0, 1), (piece{2, 2, 1, 5}));  // bottom copied from the top of (0, 0)
@@ -114,7 +87,7 @@ TEST(GenererPlateauSolution, DesTiragesConnusDonnentUnPlateauConnu) {
 }
 
 TEST(GenererInstanceSolution, DesTiragesConnusDonnentUnMelangeConnu) {
-  tirages_scriptes tirages(suite({0, 1, 2, 3, 4, 0, 1, 2, 1, 1, 1, 1, 3, 3, 3, 3, 3, 0, 1, 0}));
+  tirages_scriptes tirages(suite_de_tirages({0, 1, 2, 3, 4, 0, 1, 2, 1, 1, 1, 1, 3, 3, 3, 3, 3, 0, 1, 0}));
   instance inst = generer_instance_solution(2, 2, 5);
   // Board order (0,0), (1,0), (0,1), (1,1); the draws 3, 0, 1, 0 take (1,1), (0,0), (0,1), (1,0).
   EXPECT_EQ(inst.c, 5);
@@ -160,7 +133,7 @@ TEST(GenererInstanceSolution, UnPlateauSansCaseNeTireRien) {
   };
   for (cas k : {cas{0, 4, 4}, cas{3, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << "n=" << k.n << " m=" << k.m);
-    tirages_scriptes tirages(suite({}));
+    tirages_scriptes tirages(suite_de_tirages({}));
     plateau p = generer_plateau_solution(k.n, k.m, 0);
     EXPECT_EQ(dimX(p.matrix), k.colonnes);
     EXPECT_TRUE(list_of_matrix(p.matrix).empty());
@@ -185,7 +158,7 @@ TEST(NouvellePieceSousContrainte, LesCotesVersDesCasesRempliesPrennentLeursCoule
   t.at(1, 0) = piece{2, 2, 8, 2};  // below: its haut
   t.at(2, 1) = piece{3, 9, 3, 3};  // right: its gauche
   t.at(1, 2) = piece{6, 4, 4, 4};  // above: its bas
-  tirages_scriptes tirages(suite({0, 0, 0, 0}));
+  tirages_scriptes tirages(suite_de_tirages({0, 0, 0, 0}));
   EXPECT_EQ(nouvelle_piece_sous_contrainte(1, 1, t, 3, 3, 10), (piece{8, 7, 6, 9}));
   EXPECT_EQ(tirages.bornes, std::vector<int>(4, 10));
 }
@@ -238,16 +211,16 @@ TEST(SuppriListeIndice, RetireLElementALaPositionOuRienHorsDeLaListe) {
 TEST(AuxiMelangeListe, LesTiragesChoisissentParmiLesElementsRestants) {
   const std::vector<std::string> l{"a", "b", "c"};
   {
-    tirages_scriptes tirages(suite({1, 1, 0}));
+    tirages_scriptes tirages(suite_de_tirages({1, 1, 0}));
     EXPECT_THAT(auxi_melange_liste(l, {}), ElementsAre("b", "c", "a"));
     EXPECT_THAT(tirages.bornes, ElementsAre(3, 2, 1));
   }
   {
-    tirages_scriptes tirages(suite({1, 1, 0}));
+    tirages_scriptes tirages(suite_de_tirages({1, 1, 0}));
     EXPECT_THAT(auxi_melange_liste(l, {"x", "y"}), ElementsAre("x", "y", "b", "c", "a"));
   }
   {
-    tirages_scriptes tirages(suite({}));
+    tirages_scriptes tirages(suite_de_tirages({}));
     EXPECT_THAT(auxi_melange_liste(std::vector<std::string>{}, {"x"}), ElementsAre("x"));
   }
 }
@@ -255,13 +228,13 @@ TEST(AuxiMelangeListe, LesTiragesChoisissentParmiLesElementsRestants) {
 TEST(MelangeListe, MelangeSansAccumulateurEtMatriceEnOrdreDePlateau) {
   const std::vector<int> l{1, 2, 3, 4, 5, 6};
   {
-    tirages_scriptes tirages(suite({5, 4, 3, 2, 1, 0}));
+    tirages_scriptes tirages(suite_de_tirages({5, 4, 3, 2, 1, 0}));
     EXPECT_THAT(melange_liste(l), ElementsAre(6, 5, 4, 3, 2, 1));
     EXPECT_THAT(tirages.bornes, ElementsAre(6, 5, 4, 3, 2, 1));
   }
   {
     // Three columns, two rows: the list order is row 0 (1, 2, 3), then row 1 (4, 5, 6).
-    tirages_scriptes tirages(suite({0, 0, 0, 2, 0, 0}));
+    tirages_scriptes tirages(suite_de_tirages({0, 0, 0, 2, 0, 0}));
     EXPECT_THAT(melanger_matrix_to_list(matrix_of_list(l, 3, 2), 0), ElementsAre(1, 2, 3, 6, 4, 5));
   }
 }
@@ -271,7 +244,7 @@ TEST(MelangeListe, ToutesLesPermutationsSontAtteintes) {
   std::vector<std::vector<int>> vues;
   for (int a = 0; a < 3; ++a)
     for (int b = 0; b < 2; ++b) {
-      tirages_scriptes tirages(suite({a, b, 0}));
+      tirages_scriptes tirages(suite_de_tirages({a, b, 0}));
       vues.push_back(melange_liste(l));
     }
   std::sort(vues.begin(), vues.end());
