@@ -18,7 +18,7 @@ color inv_color(color v) noexcept {
 }
 
 echelle_couleur genere_echelle_couleur(color c1, color c2, int n) {
-  if (n < 0) throw platform::Invalid_argument("Array.make");
+  if (n < 0 || n > longueur_maximale_echelle) throw platform::Invalid_argument("Array.make");
   const auto a = array_ot_triple(from_rgb(c1));
   const auto b = array_ot_triple(from_rgb(c2));
   const double t = 1.0 / (static_cast<double>(n) + 1.0);
@@ -32,9 +32,14 @@ echelle_couleur genere_echelle_couleur(color c1, color c2, int n) {
   return echelle;
 }
 
+int entrees_pour(int n) {
+  if (n >= longueur_maximale_echelle) throw platform::Invalid_argument("Array.make");
+  return n + 1;
+}
+
 echelle_couleur echelle_intelligente(int n) {
   if (n <= 5) return echelle_gris(n);
-  return genere_echelle_couleur(0x00CCFF, 0xFFB000, n + 1);
+  return genere_echelle_couleur(0x00CCFF, 0xFFB000, entrees_pour(n));
 }
 
 color fbij_jolie_quatorze(int k) {
@@ -63,7 +68,7 @@ bijection fbij_jolie_plus(int n) { return lookup_de(genere_echelle_couleur(0xFFF
 
 bijection choisi_echelle_pertinente() { return lookup_de(echelle_globale); }
 
-echelle_couleur echelle_gris(int n) { return genere_echelle_couleur(0x000000, 0xFFFFFF, n + 1); }
+echelle_couleur echelle_gris(int n) { return genere_echelle_couleur(0x000000, 0xFFFFFF, entrees_pour(n)); }
 echelle_couleur echelle_rouge(int n) { return genere_echelle_couleur(0x000000, 0xFF0000, n); }
 echelle_couleur echelle_vert(int n) { return genere_echelle_couleur(0x000000, 0x00FF00, n); }
 echelle_couleur echelle_jaune(int n) { return genere_echelle_couleur(0xFFFFFF, 0x0000FF, n); }

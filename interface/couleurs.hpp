@@ -37,8 +37,15 @@ std::array<T, 3> array_ot_triple(const std::tuple<T, T, T>& triple) {
 
 // N entries from c1 towards c2: entry i-1 has a + i·d in each channel, d the truncated
 // step (b - a) / (N + 1) in double precision. Empty for N = 0; Invalid_argument
-// "Array.make" for a negative N.
+// "Array.make" for a negative N or one above longueur_maximale_echelle.
 echelle_couleur genere_echelle_couleur(color c1, color c2, int n);
+
+// The longest scale built: one entry per distinct colour value, so that an absurd number of
+// colours read from a file fails at once instead of filling the memory.
+inline constexpr int longueur_maximale_echelle = 1 << 24;
+
+// n+1, the entries of a scale serving n colours; Invalid_argument "Array.make" past the longest scale.
+int entrees_pour(int n);
 
 // n+1 entries: greys for n <= 5, light blue towards orange beyond.
 echelle_couleur echelle_intelligente(int n);

@@ -83,7 +83,7 @@ echelle_couleur ask_echelle_couleur(int n) {
         "bien differentes pour distinguer quelque chose sur l'affichage !</i>");
     const color fin = ask_couleur();
     const color debut = ask_couleur();
-    echelle_couleur echelle = genere_echelle_couleur(debut, fin, n + 1);
+    echelle_couleur echelle = genere_echelle_couleur(debut, fin, entrees_pour(n));
     zenity_info(
         "L'echelle de couleur a bien ete enregistree et sera utilisee tant que le programme ne sera pas quitte.");
     return echelle;

@@ -2,7 +2,7 @@
 
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <utility>
 
 #include "interface/dessin.hpp"
 #include "interface/dialogues.hpp"
@@ -68,7 +68,8 @@ std::string compte_rendu(const mode_resolution& mode, int c, int n, int m) {
          ", m=" + std::to_string(m);
 }
 
-// Steps 5.1 to 5.6 of a solve, once the chronometer runs.
+// The solve proper, once the chronometer runs: the solution becomes the current board and
+// instance, drawn, titled and reported with the run's numbers.
 void resoud_et_rend_compte(const mode_resolution& mode, instance& instance_courante, plateau& plateau_courant, int c,
                            int n, int m) {
   plateau solution = mode.resoud(instance_courante);
@@ -91,12 +92,12 @@ std::string texte_verdict(const Resolution::verdict& v) {
   switch (v.sorte) {
     case Resolution::verdict::nature::solution_trouvee:
       return "Le plateau affiché à l'écran <span color='red'>est valide</span>.";
-    case Resolution::verdict::nature::mauvais_tableau:
-      return non_valide + "il est mal construit.";
     case Resolution::verdict::nature::erreur_compatibilite_h:
       return non_valide + "il y a une incompatibilité horizontale, entre la case " + texte_paire(p, {p.i + 1, p.j});
     case Resolution::verdict::nature::erreur_compatibilite_v:
       return non_valide + "il y a une incompatibilité verticale, entre la case " + texte_paire(p, {p.i, p.j + 1});
+    case Resolution::verdict::nature::mauvais_tableau:
+      break;
   }
   return non_valide + "il est mal construit.";
 }

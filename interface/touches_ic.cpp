@@ -9,6 +9,7 @@
 #include "interface/dessin.hpp"
 #include "interface/dialogues.hpp"
 #include "interface/fichiers_dialogues.hpp"
+#include "interface/resolution_ic.hpp"
 #include "platform/fenetre.hpp"
 #include "resolution/fichier_instance.hpp"
 #include "resolution/generateur.hpp"
@@ -105,8 +106,18 @@ void plateau_solution_ic(etat_ic& etat) {
   intitule_ic(etat);
 }
 
-// 'k', 'r' and 'v': solving and checking keys, not wired to their actions yet.
-void resolution_a_venir_ic(etat_ic&) {}
+// 'r': the current instance solved, every intermediate board drawn.
+void resolution_affichee_ic(etat_ic& e) {
+  resoud_ic(true, e.instance_courante, e.plateau_courant, e.c, e.n, e.m);
+}
+
+// 'k': the current instance solved without drawing the intermediate boards.
+void resolution_rapide_ic(etat_ic& e) {
+  resoud_ic(false, e.instance_courante, e.plateau_courant, e.c, e.n, e.m);
+}
+
+// 'v': the board of the current instance checked, its verdict shown.
+void verification_ic(etat_ic& e) { verifie_ic(e.instance_courante); }
 
 constexpr auto table = std::to_array<touche_ic>({
     {10, efface_ic},
@@ -116,14 +127,14 @@ constexpr auto table = std::to_array<touche_ic>({
     {'e', efface_ic},
     {'h', aide_touche_ic},
     {'i', capture_ic},
-    {'k', resolution_a_venir_ic},
+    {'k', resolution_rapide_ic},
     {'m', colonnes_ic},
     {'n', lignes_ic},
     {'p', place_ic},
-    {'r', resolution_a_venir_ic},
+    {'r', resolution_affichee_ic},
     {'s', sauvegarde_ic},
     {'u', couleurs_ic},
-    {'v', resolution_a_venir_ic},
+    {'v', verification_ic},
     {'w', instance_solution_ic},
     {'y', plateau_solution_ic},
 });

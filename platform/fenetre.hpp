@@ -88,8 +88,8 @@ void dessiner_caractere(char caractere);
 // (collected from the first wait), oldest first; the queue keeps the 255 latest.
 evenement attendre_evenement();
 
-// Brings the window up to date now: retained image, title, pending requests sent, arrived
-// events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
+// Brings the window up to date now: retained image, title, pending requests sent and
+// processed by the server, arrived events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
 void synchroniser();
 
 }  // namespace platform::fenetre

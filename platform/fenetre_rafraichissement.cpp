@@ -93,7 +93,9 @@ void image_modifiee() {
 }  // namespace interne
 
 void synchroniser() {
-  if (est_ouverte()) interne::rafraichir(false);
+  // A round trip: the tool started next (import finds the window by its title) must see
+  // the server already done with everything sent.
+  if (est_ouverte()) interne::rafraichir(true);
 }
 
 void fixer_titre(const std::string& nouveau) {

@@ -3,14 +3,14 @@
 // and what becomes of the run's instance and board.
 #include "interface/resolution_ic.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,10 +24,25 @@
 #include "temps/chrono.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/ecran.hpp"
+#include "tests/harness/sortie_standard.hpp"
 #include "tests/harness/xvfb.hpp"
 #include "tests/harness/zenity_arguments.hpp"
 #include "tests/harness/zenity_scripte.hpp"
 #include "tests/interface/resolution_ic_attendu.hpp"
+
+// Every allocation of the test program is counted, so that a hot path's can be. Out of line,
+// so that the compiler does not pair a new expression with the free it would see.
+namespace {
+long long allocations = 0;
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t taille) {
+  ++allocations;
+  if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* bloc) noexcept { std::free(bloc); }
+[[gnu::noinline]] void operator delete(void* bloc, std::size_t) noexcept { std::free(bloc); }
 
 namespace {
 
@@ -38,6 +53,7 @@ using Resolution::plateau;
 using namespace attendu_ic;
 
 using harness::argv_information;
+using harness::sortie_de;
 
 const Interface::echelle_couleur echelle_test{0xC81E1E, 0x1EA03C, 0x2850DC, 0xE6C814};
 
@@ -57,30 +73,6 @@ teintes teintes_case(const harness::capture& image, int i, int j) {
 teintes teintes_piece(const piece& p) {
   auto teinte = [](int k) { return static_cast<std::uint32_t>(echelle_test.at(static_cast<std::size_t>(k - 1))); };
   return {teinte(p.bas), teinte(p.gauche), teinte(p.haut), teinte(p.droite)};
-}
-
-// What the action writes to standard output, captured through a file.
-std::string sortie_de(const std::function<void()>& action) {
-  harness::dossier_temporaire dossier;
-  const std::string chemin = (dossier.chemin / "sortie").string();
-  platform::console::vider();
-  const int sauvegarde = ::dup(STDOUT_FILENO);
-  const int fichier = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ::dup2(fichier, STDOUT_FILENO);
-  ::close(fichier);
-  auto retablir = [&] {
-    std::fflush(stdout);
-    ::dup2(sauvegarde, STDOUT_FILENO);
-    ::close(sauvegarde);
-  };
-  try {
-    action();
-  } catch (...) {
-    retablir();
-    throw;
-  }
-  retablir();
-  return harness::lire_fichier(chemin);
 }
 
 // What the window showed and how it was titled while a dialog was open.
@@ -181,6 +173,27 @@ TEST_F(ResolutionIc, PrintPChronoNoNeDessineRienEtNeRegardePasLePlateau) {
   EXPECT_EQ(teintes_case(ecran(), 0, 0), case_blanche);
 }
 
+// Per call, the hooks allocate nothing beyond the two time texts they read.
+TEST_F(ResolutionIc, LesHooksNAllouentRienDePlusQueLeTexteDuTemps) {
+  Temps::lancer_chrono();
+  const plateau p = Resolution::plateau_of_instance(instance_ba);
+  constexpr int appels = 200;
+  auto allocations_de = [](const std::function<void()>& action) {
+    action();  // buffers grown once, as at a solve's first node
+    const long long avant = allocations;
+    for (int k = 0; k < appels; ++k) action();
+    return allocations - avant;
+  };
+  sortie_de([&] {
+    const long long textes = allocations_de([] {
+      Temps::temps_chrono();
+      Temps::temps_chrono();
+    });
+    EXPECT_LE(allocations_de([&] { Interface::printP_chrono_no(p); }), textes);
+    EXPECT_LE(allocations_de([&] { Interface::printP_chrono(p); }), textes);
+  });
+}
+
 TEST_F(ResolutionIc, LesFonctionsDeResolutionRendentLaSolution) {
   Temps::lancer_chrono();
   const plateau attendu = [] {
@@ -197,20 +210,34 @@ TEST_F(ResolutionIc, LesFonctionsDeResolutionRendentLaSolution) {
 
 // ---- keys 'r' and 'k' -------------------------------------------------------------------------
 
-class ResolutionCle : public ResolutionIc, public ::testing::WithParamInterface<cle_resolution> {};
+class ResolutionCle : public ResolutionIc, public ::testing::WithParamInterface<cle_resolution> {
+protected:
+  // The run's variables: the instance, and a board that the solve must replace or leave alone.
+  void partir_de(const instance& inst) {
+    courante = inst;
+    plateau_courant = plateau_avant;
+  }
+
+  // The key on the run's variables with the run's numbers; what it wrote to standard output.
+  std::string resoudre(int c = 3, int n = 1, int m = 2) {
+    return sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, c, n, m); });
+  }
+
+  const plateau plateau_avant = Resolution::plateau_of_instance(instance_ab);
+  instance courante;
+  plateau plateau_courant;
+};
 
 INSTANTIATE_TEST_SUITE_P(RetK, ResolutionCle, ::testing::Values(cle_r, cle_k),
                          [](const auto& essai) { return std::string(essai.param.nom); });
 
 TEST_P(ResolutionCle, ResoutTraceRemplaceInstanceEtPlateauEtRendCompteAvecLesNombresDuRun) {
   const cle_resolution& cle = GetParam();
-  instance courante = instance_ba;
-  plateau plateau_courant = Resolution::plateau_of_instance(courante);
+  partir_de(instance_ba);
   zenity.repondre(0);
   zenity.repondre(0);
   // The run's numbers differ from the instance's: the report gives the run's.
-  const std::string sortie =
-      sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 5, 3, 4); });
+  const std::string sortie = resoudre(5, 3, 4);
 
   verifier_lignes(sortie, trace_ba(cle.hook));
   ASSERT_EQ(zenity.nombre_appels(), 2);
@@ -220,7 +247,7 @@ TEST_P(ResolutionCle, ResoutTraceRemplaceInstanceEtPlateauEtRendCompteAvecLesNom
   EXPECT_TRUE(conforme(final[3], "--text=" + compte_rendu(cle, 5, 3, 4))) << final[3];
 
   EXPECT_EQ(courante, instance_ab);
-  plateau solution = Resolution::plateau_of_instance(courante);
+  plateau solution = Resolution::plateau_of_instance(instance_ab);
   solution.issu_resolution = true;
   EXPECT_EQ(plateau_courant, solution);
   EXPECT_EQ(fenetre::titre(), titre_termine);
@@ -230,11 +257,10 @@ TEST_P(ResolutionCle, ResoutTraceRemplaceInstanceEtPlateauEtRendCompteAvecLesNom
 }
 
 TEST_P(ResolutionCle, PendantLeCompteRenduLaFenetreMontreLaSolutionSousLeTitreTermine) {
-  instance courante = instance_ba;
-  plateau plateau_courant = Resolution::plateau_of_instance(courante);
+  partir_de(instance_ba);
   zenity.repondre(0);
   observer_pendant_appel(2, 0);
-  sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2); });
+  resoudre();
   attendre_observation();
   EXPECT_EQ(vue_.titre, titre_termine);
   EXPECT_EQ(vue_.case_0_0, teintes_piece(piece_a));
@@ -243,13 +269,11 @@ TEST_P(ResolutionCle, PendantLeCompteRenduLaFenetreMontreLaSolutionSousLeTitreTe
 
 TEST_P(ResolutionCle, SansSolutionRapporteLEchecRedessineEtNeChangeRien) {
   const cle_resolution& cle = GetParam();
-  instance courante = instance_sans_solution;
-  const plateau plateau_avant = Resolution::plateau_of_instance(instance_ba);
-  plateau plateau_courant = plateau_avant;
+  const instance& inst = instance_sans_solution;
+  partir_de(inst);
   zenity.repondre(0);
   observer_pendant_appel(2, 0);
-  const std::string sortie =
-      sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 3, 1, 2); });
+  const std::string sortie = resoudre();
   attendre_observation();
 
   EXPECT_TRUE(sortie.ends_with("\n\nAucune solution n'a été trouvée.\n")) << sortie;
@@ -258,37 +282,33 @@ TEST_P(ResolutionCle, SansSolutionRapporteLEchecRedessineEtNeChangeRien) {
   // While the failure dialog is open: the failure title over what the search left, which is
   // the last board drawn by the hook with 'r' (the second piece alone), the instance with 'k'.
   EXPECT_EQ(vue_.titre, titre_echec);
-  EXPECT_EQ(vue_.case_0_0, teintes_piece(instance_sans_solution.pieces[cle.avec_affichage ? 1 : 0]));
-  EXPECT_EQ(vue_.case_1_0, cle.avec_affichage ? case_blanche : teintes_piece(instance_sans_solution.pieces[1]));
+  EXPECT_EQ(vue_.case_0_0, teintes_piece(inst.pieces[cle.avec_affichage ? 1 : 0]));
+  EXPECT_EQ(vue_.case_1_0, cle.avec_affichage ? case_blanche : teintes_piece(inst.pieces[1]));
   // Afterwards: the instance drawn again, the failure title again, nothing changed.
   EXPECT_EQ(fenetre::titre(), titre_echec);
   const harness::capture image = ecran();
-  EXPECT_EQ(teintes_case(image, 0, 0), teintes_piece(instance_sans_solution.pieces[0]));
-  EXPECT_EQ(teintes_case(image, 1, 0), teintes_piece(instance_sans_solution.pieces[1]));
-  EXPECT_EQ(courante, instance_sans_solution);
+  EXPECT_EQ(teintes_case(image, 0, 0), teintes_piece(inst.pieces[0]));
+  EXPECT_EQ(teintes_case(image, 1, 0), teintes_piece(inst.pieces[1]));
+  EXPECT_EQ(courante, inst);
   EXPECT_EQ(plateau_courant, plateau_avant);
 }
 
 TEST_P(ResolutionCle, EchecDontLeDialogueEstFermeNeRedessinePas) {
-  const cle_resolution& cle = GetParam();
-  instance courante = instance_sans_solution;
-  plateau plateau_courant = Resolution::plateau_of_instance(instance_ba);
+  partir_de(instance_sans_solution);
   zenity.repondre(0);
   zenity.repondre(1);
-  EXPECT_THROW(sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 3, 1, 2); }),
-               Interface::Error_Annule);
+  EXPECT_THROW(resoudre(), Interface::Error_Annule);
   EXPECT_EQ(fenetre::titre(), titre_echec);
-  EXPECT_EQ(teintes_case(ecran(), 1, 0), cle.avec_affichage ? case_blanche : teintes_piece(courante.pieces[1]));
+  EXPECT_EQ(teintes_case(ecran(), 1, 0), GetParam().avec_affichage ? case_blanche : teintes_piece(courante.pieces[1]));
   EXPECT_EQ(courante, instance_sans_solution);
+  EXPECT_EQ(plateau_courant, plateau_avant);
 }
 
 TEST_P(ResolutionCle, CompteRenduFermeLaisseLaSolutionCouranteEtDessinee) {
-  instance courante = instance_ba;
-  plateau plateau_courant = Resolution::plateau_of_instance(courante);
+  partir_de(instance_ba);
   zenity.repondre(0);
   zenity.repondre(1);
-  EXPECT_THROW(sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2); }),
-               Interface::Error_Annule);
+  EXPECT_THROW(resoudre(), Interface::Error_Annule);
   EXPECT_EQ(courante, instance_ab);
   EXPECT_TRUE(plateau_courant.issu_resolution);
   EXPECT_EQ(fenetre::titre(), titre_termine);
@@ -296,14 +316,9 @@ TEST_P(ResolutionCle, CompteRenduFermeLaisseLaSolutionCouranteEtDessinee) {
 }
 
 TEST_P(ResolutionCle, ConfirmationRefuseeNeLancePasLaResolution) {
-  instance courante = instance_ba;
-  const plateau plateau_avant = Resolution::plateau_of_instance(instance_sans_solution);
-  plateau plateau_courant = plateau_avant;
+  partir_de(instance_ba);
   zenity.repondre(1);
-  std::string sortie;
-  EXPECT_THROW(
-      sortie = sortie_de([&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2); }),
-      Interface::Error_Annule);
+  EXPECT_THROW(resoudre(), Interface::Error_Annule);
   EXPECT_EQ(zenity.nombre_appels(), 1);
   EXPECT_TRUE(chronometre_arrete());
   // The instance drawn in the first step stays, under the title that drawing set.
@@ -314,16 +329,14 @@ TEST_P(ResolutionCle, ConfirmationRefuseeNeLancePasLaResolution) {
 }
 
 TEST_P(ResolutionCle, InstanceUnParUnEstResolueEnPeuDeTemps) {
-  const cle_resolution& cle = GetParam();
   const piece seule = piece_de(4, 3, 2, 1);
-  instance courante{4, 1, 1, {seule}};
-  plateau plateau_courant = Resolution::plateau_of_instance(courante);
+  partir_de(instance{4, 1, 1, {seule}});
   zenity.repondre(0);
   zenity.repondre(0);
-  sortie_de([&] { Interface::resoud_ic(cle.avec_affichage, courante, plateau_courant, 4, 1, 1); });
+  resoudre(4, 1, 1);
   const harness::arguments_zenity final = zenity.attendre_appel(2);
   ASSERT_EQ(final.size(), 4u);
-  EXPECT_TRUE(conforme(final[3], "--text=" + compte_rendu(cle, 4, 1, 1))) << final[3];
+  EXPECT_TRUE(conforme(final[3], "--text=" + compte_rendu(GetParam(), 4, 1, 1))) << final[3];
   EXPECT_TRUE(en_millisecondes(temps_affiche(final[3]))) << final[3];
   EXPECT_EQ(courante, (instance{4, 1, 1, {seule}}));
   EXPECT_EQ(teintes_case(ecran(), 0, 0), teintes_piece(seule));
@@ -346,26 +359,20 @@ TEST_P(ResolutionCle, InstanceQuiNePeutEtreDessineeNeFaitRien) {
   fenetre::fixer_titre("Quadravel : avant");
   for (const cas& c : cas_a_tester) {
     SCOPED_TRACE(c.nom);
-    instance courante = c.inst;
-    plateau plateau_courant = Resolution::plateau_of_instance(instance_ba);
-    std::string sortie = "unchanged";
-    EXPECT_THROW(sortie = sortie_de(
-                     [&] { Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 1, 1, 1); }),
-                 platform::Exception);
+    partir_de(c.inst);
+    EXPECT_THROW(resoudre(1, 1, 1), platform::Exception);
     EXPECT_EQ(zenity.nombre_appels(), 0);
     EXPECT_TRUE(chronometre_arrete());
     EXPECT_EQ(fenetre::titre(), "Quadravel : avant");
     EXPECT_EQ(teintes_case(ecran(), 1, 0), teintes_piece(piece_a));
     EXPECT_EQ(courante, c.inst);
-    EXPECT_EQ(plateau_courant, Resolution::plateau_of_instance(instance_ba));
+    EXPECT_EQ(plateau_courant, plateau_avant);
   }
 }
 
 TEST_P(ResolutionCle, CouleurHorsEchelleArreteLeDessinAvantToutDialogue) {
-  instance courante{3, 1, 2, {piece_a, piece_de(1, 2, 9, 1)}};
-  plateau plateau_courant = Resolution::plateau_of_instance(instance_ba);
-  EXPECT_THROW(Interface::resoud_ic(GetParam().avec_affichage, courante, plateau_courant, 3, 1, 2),
-               platform::Invalid_argument);
+  partir_de(instance{3, 1, 2, {piece_a, piece_de(1, 2, 9, 1)}});
+  EXPECT_THROW(resoudre(), platform::Invalid_argument);
   EXPECT_EQ(zenity.nombre_appels(), 0);
   EXPECT_TRUE(chronometre_arrete());
   EXPECT_EQ(fenetre::titre(), "Quadravel");

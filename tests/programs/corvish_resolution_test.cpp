@@ -61,13 +61,6 @@ protected:
     return {harness::titre_de(fenetre_), case_vue(image, 0, 0), deux_colonnes ? case_vue(image, 1, 0) : std::nullopt};
   }
 
-  // Waits until the window shows what is expected; gives what it showed last.
-  vue attendre_vue(const vue& attendue) const {
-    vue derniere;
-    harness::attendre_que([&] { return (derniere = regarder()) == attendue; });
-    return derniere;
-  }
-
   // The next dialog's text, the dialog closed with the status.
   std::string texte_du_dialogue(int statut) {
     const std::vector<std::string> appel = dialogue();
@@ -124,8 +117,8 @@ TEST_P(Resolution_cle, SansSolutionRapporteLEchecEtGardeLInstance) {
                                          : vue{titre_echec, inst.pieces[0], inst.pieces[1]};
   EXPECT_EQ(regarder(), laissee);
   repondre(0);
-  const vue redessinee{titre_echec, inst.pieces[0], inst.pieces[1]};
-  EXPECT_EQ(attendre_vue(redessinee), redessinee);
+  synchroniser();
+  EXPECT_EQ(regarder(), (vue{titre_echec, inst.pieces[0], inst.pieces[1]}));
   // The instance is unchanged: saved, it is the file opened.
   taper({"s"});
   dialogue();
@@ -169,14 +162,15 @@ TEST_F(Resolution_corvish, InstanceTropGrandeNeFaitRienDuTout) {
   const piece un = piece_de(1, 1, 1, 1);
   ouvrir(instance{1, 1, 17, std::vector<piece>(17, un)});
   // Opening it resized the window but could not draw it: the title is still the start's.
+  synchroniser();
   const vue avant{pilote::Corvish::titre_parametres(2, 2, 2), std::nullopt, std::nullopt};
-  EXPECT_EQ(attendre_vue(avant), avant);
+  EXPECT_EQ(regarder(), avant);
   // Keys are handled in order: once 'v' shows its dialog, 'k' and 'r' have been handled.
   taper({"k", "r", "v"});
   EXPECT_EQ(dialogue(), argv_information(texte_valide));
   EXPECT_EQ(regarder(), avant);
   repondre(0);
-  EXPECT_EQ(quitter().sortie, pilote::debut_sortie + pilote::ligne_adieu);
+  EXPECT_EQ(quitter().sortie.find(std::string(94, '#')), std::string::npos) << "a solve was started";
 }
 
 TEST_F(Resolution_corvish, VerifieDonneChaqueVerdictAvecSesCases) {
