@@ -1,7 +1,9 @@
 #include "temps/duree.hpp"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 namespace Temps {
 
@@ -35,16 +37,22 @@ temps convertir_temps(double secondes) noexcept {
 }
 
 std::string string_of_temps(const temps& duree) {
+  // Appended in place (usually within the string's own small buffer): the solve's hooks
+  // write this text twice per search node.
   std::string texte;
   bool une_unite_ecrite = false;
-  auto unite = [&](int valeur, const char* suffixe) {
+  auto unite = [&](int valeur, std::string_view suffixe) {
     une_unite_ecrite = une_unite_ecrite || valeur != 0;
-    if (une_unite_ecrite) texte += std::to_string(valeur) + suffixe;
+    if (!une_unite_ecrite) return;
+    char chiffres[12];
+    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, valeur).ptr).append(suffixe);
   };
   unite(duree.h, "H:");
   unite(duree.m, "m:");
   unite(duree.s, "s:");
-  return texte + std::to_string(duree.ms) + "ms";
+  une_unite_ecrite = true;
+  unite(duree.ms, "ms");
+  return texte;
 }
 
 }  // namespace Temps
