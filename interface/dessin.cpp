@@ -164,6 +164,8 @@ void test_random(int m, int n, int c, int k) {
   for (int fois = 0; fois < k; ++fois) {
     afficher_instance(Resolution::creer_instance_random(m, n, c));
     platform::console::ecrire("\nVoila un exemple d'instance aléatoire.\nContinuons-nous ?");
+    // The program blocks on the answer: the window must show the whole board meanwhile.
+    fenetre::synchroniser();
     platform::console::lire_ligne();
   }
   fenetre::fermer();

@@ -20,6 +20,8 @@ std::string markup_of_texte(const std::string& texte) {
       markup += "&lt;";
     else if (caractere == '>')
       markup += "&gt;";
+    else if (caractere == '\\')
+      markup += "\\\\";
     else
       markup += caractere;
   }

@@ -19,7 +19,8 @@ inline constexpr const char* question_lignes = "Veuillez choisir le nombre de li
 inline constexpr const char* question_colonnes = "Veuillez choisir le nombre de colonnes";
 inline constexpr const char* question_couleurs = "Veuillez choisir le nombre de couleurs";
 
-// The text as Pango markup that shows it as it is: &, < and > written as entities.
+// The text as a dialog's markup that shows it as it is: &, < and > written as entities, and
+// each backslash doubled (zenity reads C escapes such as \n in its text).
 std::string markup_of_texte(const std::string& texte);
 
 // Information dialog showing msg (Pango markup), titled "Quadravel : information".

@@ -41,7 +41,8 @@ struct evenement {
 // Open (" 700x700"): with no window, creates a white window of that size titled with the
 // last title set, drawing colour black; with one open, only clears it. The current point
 // becomes (0, 0). Graphic_failure when the display cannot be reached, or the geometry is not
-// blanks, width, "x", height, or a side is outside 1..32767 (refused before any request).
+// blanks, width, "x", height, or a side is outside 1..32767, or the area is above 2^26 pixels
+// (refused before any request).
 void ouvrir(const std::string& geometrie);
 
 // Sets the title, also with no window open (the next one opens with it); shown within one
@@ -51,8 +52,9 @@ void fixer_titre(const std::string& titre);
 // The title last set (what the window shows once it is brought up to date).
 const std::string& titre();
 
-// Gives the window a new size and clears it. A side outside 1..32767 is refused before any
-// request; a size the server cannot allocate leaves the window as it was. Graphic_failure.
+// Gives the window a new size and clears it. A side outside 1..32767, or an area above 2^26
+// pixels, is refused before any request; a size the server cannot allocate leaves the window
+// as it was. Graphic_failure.
 void redimensionner(int largeur, int hauteur);
 
 // Paints the whole window white; drawing colour and current point stay.

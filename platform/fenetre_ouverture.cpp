@@ -22,13 +22,17 @@ struct taille {
 };
 
 constexpr long long cote_maximal = 32767;  // X carries sizes in 16 bits
+// The retained image lives in the X server: a size read from a file must not make it take
+// gigabytes (32767 x 32767 would be 4 GiB), so its area is bounded (256 MiB at 32 bits a pixel).
+constexpr long long aire_maximale = 1LL << 26;
 
 [[noreturn]] void taille_refusee(const std::string& taille_texte) {
   throw Graphic_failure("window size out of range: " + taille_texte);
 }
 
 taille taille_verifiee(long long largeur_voulue, long long hauteur_voulue) {
-  if (largeur_voulue < 1 || largeur_voulue > cote_maximal || hauteur_voulue < 1 || hauteur_voulue > cote_maximal)
+  if (largeur_voulue < 1 || largeur_voulue > cote_maximal || hauteur_voulue < 1 || hauteur_voulue > cote_maximal ||
+      largeur_voulue * hauteur_voulue > aire_maximale)
     taille_refusee(std::to_string(largeur_voulue) + "x" + std::to_string(hauteur_voulue));
   return {static_cast<int>(largeur_voulue), static_cast<int>(hauteur_voulue)};
 }

@@ -20,6 +20,9 @@ int executer_programme(const std::function<void()>& demarrage, const std::functi
   try {
     demarrage();
     entree();
+    // Inside the handlers: output that cannot be written ends the program as any error does,
+    // instead of a success status for lost text.
+    console::vider();
   } catch (const Exception& erreur) {
     terminer_sur_erreur(erreur.what());
   } catch (const std::bad_alloc&) {
@@ -29,7 +32,6 @@ int executer_programme(const std::function<void()>& demarrage, const std::functi
   } catch (...) {
     terminer_sur_erreur("Failure(\"unknown error\")");
   }
-  console::vider();
   return 0;
 }
 

@@ -12,15 +12,13 @@ plateau generer_plateau_solution(int n, int m, int c) {
 }
 
 piece nouvelle_piece_sous_contrainte(int i, int j, const matrice<Case>& t, int n, int m, int c) {
-  couleur droite = couleur_random(c);
-  couleur haut = couleur_random(c);
-  couleur gauche = couleur_random(c);
-  couleur bas = couleur_random(c);
-  if (i > 0) actualise_couleur(gauche, "gauche", t.at(i - 1, j));
-  if (j > 0) actualise_couleur(bas, "bas", t.at(i, j - 1));
-  if (i < m - 1) actualise_couleur(droite, "droite", t.at(i + 1, j));
-  if (j < n - 1) actualise_couleur(haut, "haut", t.at(i, j + 1));
-  return piece{bas, gauche, haut, droite};
+  // Drawn right, top, left, bottom, as every random piece.
+  piece p = piece_random(c);
+  if (i > 0) actualise_couleur(p.gauche, "gauche", t.at(i - 1, j));
+  if (j > 0) actualise_couleur(p.bas, "bas", t.at(i, j - 1));
+  if (i + 1LL < m) actualise_couleur(p.droite, "droite", t.at(i + 1, j));
+  if (j + 1LL < n) actualise_couleur(p.haut, "haut", t.at(i, j + 1));
+  return p;
 }
 
 void actualise_couleur(couleur& r, std::string_view dir, const Case& voisine) {

@@ -1,5 +1,7 @@
 #pragma once
 // Instances sure to have a solution: a random solved board, then its pieces shuffled.
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,8 @@ std::vector<T> suppri_liste_indice(std::ptrdiff_t k, const std::vector<T>& l) {
 template <class T>
 std::vector<T> auxi_melange_liste(std::vector<T> l, std::vector<T> acc) {
   while (!l.empty()) {
-    int k = tirage(static_cast<int>(l.size()));
+    // A length beyond int stays beyond the draw's bounds instead of wrapping round into them.
+    int k = tirage(static_cast<int>(std::min<std::size_t>(l.size(), INT_MAX)));
     acc.push_back(l[static_cast<std::size_t>(k)]);
     l = suppri_liste_indice(k, l);
   }

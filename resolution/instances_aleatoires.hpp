@@ -20,8 +20,9 @@ piece piece_random(int c);
 template <class Generateur>
 auto creer_liste_random(Generateur&& f, long long k) -> std::vector<std::invoke_result_t<Generateur&>> {
   if (k < 0) throw platform::Invalid_argument("creer_liste_random : negative count");
+  // Grown call by call, not reserved: a count too large for memory must meet f's own error
+  // (a bad number of colours) first.
   std::vector<std::invoke_result_t<Generateur&>> liste;
-  liste.reserve(static_cast<std::size_t>(k));
   for (long long appel = 0; appel < k; ++appel) liste.push_back(f());
   std::reverse(liste.begin(), liste.end());
   return liste;

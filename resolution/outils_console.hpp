@@ -15,7 +15,8 @@ void ps(const std::string& texte);
 void ex();
 
 // Runs the command through /bin/sh -c and gives its exit status (255 when the shell was killed
-// by a signal), never raising for it; Sys_error when no shell can be started.
+// by a signal), never raising for it; Sys_error "commande: reason" when no shell can be started,
+// and "commande: Invalid argument" for a command holding a NUL byte.
 int d_d(const std::string& commande);
 
 // Lists the declarations of every header of resolution/resolution.hpp on standard output

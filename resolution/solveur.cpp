@@ -54,8 +54,8 @@ exigences_de_case exigences(int i, int j, const plateau& p) {
   // (i, j) is a cell, so each neighbour that the bounds let through is one too.
   if (i > 0 && t(i - 1, j)) exiger(e.couleurs.gauche, e.masques.gauche, t(i - 1, j)->droite);
   if (j > 0 && t(i, j - 1)) exiger(e.couleurs.bas, e.masques.bas, t(i, j - 1)->haut);
-  if (i < p.m - 1 && t(i + 1, j)) exiger(e.couleurs.droite, e.masques.droite, t(i + 1, j)->gauche);
-  if (j < p.n - 1 && t(i, j + 1)) exiger(e.couleurs.haut, e.masques.haut, t(i, j + 1)->bas);
+  if (i + 1 < p.m && t(i + 1, j)) exiger(e.couleurs.droite, e.masques.droite, t(i + 1, j)->gauche);
+  if (j + 1 < p.n && t(i, j + 1)) exiger(e.couleurs.haut, e.masques.haut, t(i, j + 1)->bas);
   return e;
 }
 
@@ -183,8 +183,10 @@ Solution_trouvee_arg::Solution_trouvee_arg(plateau s)
 bool est_rajoutable(const piece& q, int i, int j, const plateau& p) { return satisfait(q, exigences(i, j, p)); }
 
 position indices_suivants(int i, int j, [[maybe_unused]] int n, int m) noexcept {
-  if (i < m - 1) return {i + 1, j};
-  return {0, j + 1};
+  // Nothing bounds the numbers here, so neither the test nor the next row may overflow:
+  // the row after the largest one wraps round.
+  if (i + 1LL < m) return {i + 1, j};
+  return {0, static_cast<int>(static_cast<unsigned>(j) + 1u)};
 }
 
 successeur argument_suivant(const std::vector<piece>& restantes, const plateau& p, int i, int j, const piece& q) {

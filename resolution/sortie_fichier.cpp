@@ -49,6 +49,12 @@ std::optional<std::string> cible_remplacable(const std::string& nom) {
   return std::nullopt;
 }
 
+// Whether a new file renamed over the existing one leaves what a write in place would: no other
+// name shares the old content, and the new file can take its owner (ours, or any for root).
+bool remplacable(const struct stat& ancien) {
+  return ancien.st_nlink <= 1 && (ancien.st_uid == ::geteuid() || ::geteuid() == 0);
+}
+
 // A name for a temporary file in the directory of cible, new for every call of the process.
 std::string nom_temporaire(const std::string& cible) {
   static unsigned long compteur = 0;
@@ -82,6 +88,9 @@ void fichier_en_ecriture::ouvrir_temporaire(const std::string& cible) {
   cible_ = cible;
   struct stat ancien {};
   bool existe = ::stat(cible.c_str(), &ancien) == 0;
+  // A file that may not be written in place may not be replaced either.
+  if (existe && ::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0) echouer(errno);
+  if (existe && !remplacable(ancien)) return ouvrir_directement();
   for (int essai = 0; essai < essais_de_nom_temporaire && descripteur_ < 0; ++essai) {
     std::string temporaire = nom_temporaire(cible);
     // The permissions 0666 pass through the umask, as for any new file.
@@ -91,7 +100,12 @@ void fichier_en_ecriture::ouvrir_temporaire(const std::string& cible) {
     else if (errno != EEXIST) echouer(errno);
   }
   if (descripteur_ < 0) echouer(EEXIST);
-  if (existe && ::fchmod(descripteur_, ancien.st_mode & 07777) != 0) echouer(errno);
+  // The owner first: a change of owner clears the set-id bits that the mode then restores.
+  bool attributs_repris = !existe || (::fchown(descripteur_, ancien.st_uid, ancien.st_gid) == 0 &&
+                                      ::fchmod(descripteur_, ancien.st_mode & 07777) == 0);
+  if (attributs_repris) return;
+  abandonner();
+  ouvrir_directement();
 }
 
 void fichier_en_ecriture::ouvrir_directement() {

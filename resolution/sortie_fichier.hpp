@@ -22,8 +22,11 @@ void ecrire_sortie(const canal_sortie& canal, std::string_view texte);
 // A file being written under a name. A regular file, or a name under which nothing exists, is
 // written as a temporary file in the same directory and renamed over the name only by terminer,
 // so a failure leaves an existing file as it was; symbolic links are followed, so their target is
-// replaced, and the permission bits of an existing file are kept (a new one gets 0666 less the
-// umask). Anything else (a device, a FIFO) is opened and written directly, each text at once.
+// replaced, and the owner, group and permission bits of an existing file are kept (a new one gets
+// 0666 less the umask). An existing file that this process may not write fails as its opening
+// would. Anything else (a device, a FIFO), and a file that a new one could not stand for (another
+// user's, one with several links, one in a directory closed to new files), is opened and written
+// directly, each text at once.
 class fichier_en_ecriture {
 public:
   // Opens the output; Sys_error "nom: reason" when it cannot be opened.

@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  zenity imagemagick xvfb xdotool x11-utils
+  zenity imagemagick xvfb xdotool x11-utils x11-apps xfonts-base
 )
 
 manquants=()
@@ -17,4 +17,4 @@ done
 if [ "$(id -u)" -eq 0 ]; then sudo_si_besoin=(); else sudo_si_besoin=(sudo); fi
 echo "Installing: ${manquants[*]}"
 "${sudo_si_besoin[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq "${manquants[@]}"

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -449,6 +454,30 @@ TEST_F(Dessin, TestRandomAsksAfterEachDrawingAndClosesTheWindow) {
   const harness::resultat_enfant fin_entree = dans_un_enfant("\n", [] { Interface::test_random(2, 1, 4, 3); });
   EXPECT_EQ(fin_entree.statut, 2);
   EXPECT_NE(fin_entree.erreur.find("Fatal error: exception End_of_file"), std::string::npos) << fin_entree.erreur;
+}
+
+// While test_random waits for its answer, the window shows the whole board under its title:
+// the answer comes only once another client sees it there.
+TEST_F(Dessin, TestRandomShowsItsBoardWhileItWaitsForTheAnswer) {
+  const harness::resultat_enfant r = dans_un_enfant("", [] {
+    Interface::echelle_globale = Interface::echelle_couleur(15, 0x808080);
+    int tube[2];
+    if (::pipe(tube) != 0 || ::dup2(tube[0], STDIN_FILENO) < 0) throw std::runtime_error("pipe");
+    std::clearerr(stdin);
+    bool montre = false;
+    std::thread repondeur([&montre, ecriture = tube[1]] {
+      montre = harness::attendre_que([] {
+        const std::vector<std::string> fenetres = harness::fenetres_de_titre("Quadravel");
+        // The bottom triangle of cell (1, 0), the last one drawn.
+        return fenetres.size() == 1 && harness::capturer(fenetres.front()).couleur(64 + 25, 14) == 0x808080;
+      });
+      if (::write(ecriture, "\n", 1) != 1) std::abort();
+    });
+    Interface::test_random(2, 1, 4, 1);
+    repondeur.join();
+    if (!montre) throw std::runtime_error("the board was not on the screen while the answer was awaited");
+  });
+  EXPECT_EQ(r.statut, 0) << r.erreur;
 }
 
 }  // namespace

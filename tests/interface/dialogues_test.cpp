@@ -399,8 +399,9 @@ TEST_F(Dialogues, EcrasementConfirme) {
 }
 
 TEST_F(Dialogues, NomDeFichierMontreSansBalisage) {
-  // Broken markup would make zenity show its own default text in place of the question.
-  const std::string nom = "a & b <i> > d";
+  // Broken markup would make zenity show its own default text in place of the question, and
+  // it would show the backslash-n of a name as a line break.
+  const std::string nom = "a & b <i> > d\\n";
   harness::ecrire_fichier(nom, "ancien contenu\n");
   zenity.repondre(0);
   const auto resultat =
@@ -408,8 +409,8 @@ TEST_F(Dialogues, NomDeFichierMontreSansBalisage) {
   EXPECT_EQ(resultat.statut, 0) << resultat.erreur;
   EXPECT_THAT(resultat.sortie, ::testing::StartsWith(question_ecrasement(nom) + " (cocher"));
   EXPECT_EQ(zenity.attendre_appel(1),
-            argv_information(question_ecrasement("a &amp; b &lt;i&gt; &gt; d") + "\n"));
-  EXPECT_EQ(markup_of_texte("&&<>'\"x"), "&amp;&amp;&lt;&gt;'\"x");
+            argv_information(question_ecrasement("a &amp; b &lt;i&gt; &gt; d\\\\n") + "\n"));
+  EXPECT_EQ(markup_of_texte("&&<>'\"x\\"), "&amp;&amp;&lt;&gt;'\"x\\\\");
 }
 
 TEST_F(Dialogues, EcrasementRefuse) {

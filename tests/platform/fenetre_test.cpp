@@ -347,7 +347,7 @@ TEST_F(fenetre_sous_xvfb, LesClicsSontRecueillisDepuisLaPremiereAttente) {
   EXPECT_TRUE(touche.bouton);
 }
 
-// ---- Sizes X cannot take, refused before any request
+// ---- Sizes X cannot take, or images too large for the server, refused before any request
 
 class geometrie_refusee : public harness::test_sous_xvfb, public testing::WithParamInterface<const char*> {};
 
@@ -369,6 +369,7 @@ TEST_P(geometrie_refusee, OuvrirRefuseAussiQuandUneFenetreEstOuverte) {
 INSTANTIATE_TEST_SUITE_P(Geometries, geometrie_refusee,
                          testing::Values("", " ", " 0x0", " 0x10", " 10x0", " -5x10", " 10x-5", " 32768x10",
                                          " 10x32768", " 99999999999999999999x10", " 10x99999999999999999999",
+                                         " 8193x8192", " 32767x32767",
                                          " 10x10x10", " 10 x10", " 10x 10", " axb", " 10x", " x10", " 10",
                                          " 10x10+0+0", " +10x10"));
 
@@ -376,7 +377,8 @@ TEST_F(fenetre_sous_xvfb, RedimensionnerRefuseLesTaillesImpossiblesEtGardeLaFene
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   remplir(rouge, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
   const std::vector<std::pair<int, int>> tailles{{0, 10},      {10, 0},  {-1, 10},   {10, -1},
-                                                 {32768, 10}, {10, 32768}, {INT_MAX, INT_MAX}, {INT_MIN, 5}};
+                                                 {32768, 10}, {10, 32768}, {INT_MAX, INT_MAX}, {INT_MIN, 5},
+                                                 {8193, 8192}, {8192, 8193}, {32767, 32767}};
   for (const auto& [largeur, hauteur] : tailles)
     EXPECT_THROW(fenetre::redimensionner(largeur, hauteur), Graphic_failure) << largeur << "x" << hauteur;
   fenetre::synchroniser();
@@ -391,17 +393,17 @@ TEST_F(fenetre_sous_xvfb, RedimensionnerRefuseLesTaillesImpossiblesEtGardeLaFene
 
 // A server that cannot allocate the image refuses through the window's own error.
 TEST(fenetre_serveur_a_court, UneImageImpossibleAAllouerDonneGraphicFailure) {
-  harness::serveur_xvfb serveur({.profondeur = 24, .memoire_maximale = 256LL << 20});
+  harness::serveur_xvfb serveur({.profondeur = 24, .memoire_maximale = 128LL << 20});
   try {
-    fenetre::ouvrir(" 32000x32000");
-    ADD_FAILURE() << "a 32000x32000 image on a server limited to 256 MiB";
+    fenetre::ouvrir(" 8192x8192");
+    ADD_FAILURE() << "a 8192x8192 image on a server limited to 128 MiB";
   } catch (const Graphic_failure& erreur) {
     EXPECT_THAT(erreur.texte(), testing::StartsWith("cannot create the window: BadAlloc"));
   }
   EXPECT_FALSE(fenetre::est_ouverte());
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   remplir(rouge, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
-  EXPECT_THROW(fenetre::redimensionner(32000, 32000), Graphic_failure);
+  EXPECT_THROW(fenetre::redimensionner(8192, 8192), Graphic_failure);
   EXPECT_EQ(fenetre::largeur(), 100);
   remplir(bleu, {{0, 0}, {50, 0}, {0, 50}});
   fenetre::synchroniser();

@@ -8,6 +8,7 @@
 
 #include "platform/console.hpp"
 #include "platform/erreurs.hpp"
+#include "resolution/outils_console.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
 #include "tests/harness/processus_enfant.hpp"
 
@@ -52,13 +53,23 @@ TEST(Shell, NeVideRienAvantLaCommande) {
   EXPECT_EQ(resultat.sortie, "commande;avant;apres");
 }
 
+// The two runners that report a shell's failure: the platform's, and the model's own d_d.
+struct coureur {
+  const char* nom;
+  int (*executer)(const std::string& ligne);
+};
+const coureur coureurs[] = {{"executer_commande", platform::executer_commande}, {"d_d", Resolution::d_d}};
+
 TEST(Shell, UnOctetNulEstRefuseAuLieuDeCouperLaCommande) {
   const std::string ligne("true\0; exit 3", 13);
-  try {
-    platform::executer_commande(ligne);
-    FAIL() << "pas d'erreur";
-  } catch (const platform::Sys_error& erreur) {
-    EXPECT_EQ(erreur.texte(), ligne + ": Invalid argument");
+  for (const coureur& c : coureurs) {
+    SCOPED_TRACE(c.nom);
+    try {
+      c.executer(ligne);
+      ADD_FAILURE() << "pas d'erreur";
+    } catch (const platform::Sys_error& erreur) {
+      EXPECT_EQ(erreur.texte(), ligne + ": Invalid argument");
+    }
   }
 }
 
@@ -73,13 +84,16 @@ void cacher_le_shell() {
 
 TEST(Shell, SysErrorQuandAucunShellNeDemarre) {
   harness::dossier_temporaire dossier;
-  auto resultat = harness::executer_dans_enfant(dossier.chemin, "", [] {
-    cacher_le_shell();
-    platform::executer_commande("exit 0");
-  });
-  if (resultat.statut == sans_espace_de_noms) GTEST_SKIP() << "no private mount namespace here";
-  EXPECT_EQ(resultat.statut, 2);
-  EXPECT_EQ(resultat.erreur, "Fatal error: exception Sys_error(\"exit 0: Permission denied\")\n");
+  for (const coureur& c : coureurs) {
+    SCOPED_TRACE(c.nom);
+    auto resultat = harness::executer_dans_enfant(dossier.chemin, "", [&c] {
+      cacher_le_shell();
+      c.executer("exit 0");
+    });
+    if (resultat.statut == sans_espace_de_noms) GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(resultat.statut, 2);
+    EXPECT_EQ(resultat.erreur, "Fatal error: exception Sys_error(\"exit 0: Permission denied\")\n");
+  }
 }
 
 }  // namespace

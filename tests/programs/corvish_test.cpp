@@ -107,7 +107,13 @@ TEST_F(Corvish, KeysTypedBeforeEscapeAreHandledFirstAndNothingAfterItIs) {
   taper({"h", "Escape", "h"});
   EXPECT_EQ(dialogue().at(2), pilote::titre_aide);
   repondre(0);
-  const harness::resultat_programme r = quitter();
+  // The Escape typed ahead ends the run by itself: no key is pressed again, since the window
+  // may already be gone.
+  const std::vector<std::string> adieu = dialogue();
+  EXPECT_EQ(adieu.at(0), "--info");
+  EXPECT_FALSE(existe()) << "the window is still open during the farewell dialog";
+  repondre(0);
+  const harness::resultat_programme r = fin();
   EXPECT_EQ(r.statut, 0) << r.erreurs;
   EXPECT_EQ(r.sortie, pilote::debut_sortie + "Ouverture de l'aide ..." + pilote::ligne_adieu);
   EXPECT_EQ(zenity_.nombre_appels(), 7);

@@ -255,6 +255,8 @@ TEST_F(Touches, BWithAbsurdSizesLeavesTheRunGoing) {
     harness::dimensions taille;
     std::string titre;
   };
+  std::string grande_instance = "128 128 4\n";
+  for (int k = 0; k < 128 * 128; ++k) grande_instance += "1 2 3 4\n";
   const std::vector<fichier_absurde> fichiers{
       {"0 0 4\n", true, {20, 20}, titre_parametres(0, 0, 4)},
       {"0 3 4\n", true, {20, 212}, titre_parametres(0, 3, 4)},
@@ -266,6 +268,9 @@ TEST_F(Touches, BWithAbsurdSizesLeavesTheRunGoing) {
       {"-2147483648 -1 4\n", false, {20, 212}, titre_parametres(0, 3, 4)},
       {"1 1 -5\n1 1 1 1\n", true, {20, 212}, titre_parametres(0, 3, 4)},
       {"1 1 0\n1 1 1 1\n", true, {84, 84}, titre_parametres(1, 1, 0)},
+      // 128 x 128 would need a window of 8212 x 8212, an image of over 256 MiB in the X
+      // server: refused, the window stays as it was.
+      {grande_instance, true, {84, 84}, titre_parametres(1, 1, 0)},
   };
   for (const fichier_absurde& f : fichiers) {
     SCOPED_TRACE(f.contenu);

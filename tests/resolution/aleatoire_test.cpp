@@ -194,6 +194,15 @@ TEST(CreerInstanceRandom, SansPieceRienNEstTireQuelQueSoitC) {
   EXPECT_THROW(creer_instance_random(1, 1, 0), platform::Invalid_argument);
 }
 
+TEST(CreerInstanceRandom, UnMauvaisCEchoueAuPremierTirageQuelleQueSoitLaTaille) {
+  // Counts far beyond memory: the draw's error comes first, before any room is taken for them.
+  for (int cote : {65536, 1 << 30}) {
+    SCOPED_TRACE(cote);
+    EXPECT_THROW(creer_instance_random(cote, cote, 0), platform::Invalid_argument);
+    EXPECT_THROW(creer_instance_random(cote, cote, 1 << 30), platform::Invalid_argument);
+  }
+}
+
 TEST(CreerInstanceRandom, LaPremierePieceTireeFinitEnHautADroite) {
   // Draws 0..7: the first piece drawn is (droite 1, haut 2, gauche 3, bas 4).
   tirages_scriptes scripte(suite_de_tirages({0, 1, 2, 3, 4, 5, 6, 7}));

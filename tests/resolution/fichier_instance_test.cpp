@@ -10,6 +10,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -63,6 +64,15 @@ mode_t permissions_de(const fs::path& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) ADD_FAILURE() << "no " << chemin;
   return etat.st_mode & 07777;
+}
+
+// The action run as the ordinary user nobody when the test runs as root, who writes everywhere.
+constexpr uid_t personne = 65534;
+std::function<void()> en_utilisateur_ordinaire(std::function<void()> action) {
+  return [action] {
+    if (::geteuid() == 0 && (::setgid(personne) != 0 || ::setuid(personne) != 0)) throw platform::Failure("setuid");
+    action();
+  };
 }
 
 class FichierInstance : public ::testing::Test {
@@ -403,19 +413,11 @@ TEST_F(FichierInstance, UneEcritureQuiEchoueLaisseLAncienFichierIntact) {
 }
 
 TEST_F(FichierInstance, UnFichierInscriptibleDansUnDossierFermeEstEcritSurPlace) {
-  // Run as an ordinary user: root writes everywhere.
-  const uid_t personne = 65534;
   fs::create_directory(dossier.chemin / "ferme");
   ecrire("ferme/ouvert", "ancien\n");
   ASSERT_EQ(::chmod(dossier.chemin.c_str(), 0755), 0);
   ASSERT_EQ(::chmod(chemin("ferme/ouvert").c_str(), 0666), 0);
   ASSERT_EQ(::chmod(chemin("ferme").c_str(), 0555), 0);
-  auto en_utilisateur_ordinaire = [&](std::function<void()> action) {
-    return [action, personne] {
-      if (::geteuid() == 0 && (::setgid(personne) != 0 || ::setuid(personne) != 0)) throw platform::Failure("setuid");
-      action();
-    };
-  };
   harness::resultat_enfant sur_place = harness::executer_dans_enfant(
       dossier.chemin, "", en_utilisateur_ordinaire([] { ecriture_instance(exemple, "ferme/ouvert", [](const std::string&) {}); }));
   EXPECT_EQ(sur_place.statut, 0) << sur_place.erreur;
@@ -426,6 +428,71 @@ TEST_F(FichierInstance, UnFichierInscriptibleDansUnDossierFermeEstEcritSurPlace)
   EXPECT_EQ(nouveau.erreur, rapport_fatal(sys_error("ferme/nouveau: Permission denied")));
   EXPECT_THAT(noms_dans(dossier.chemin / "ferme"), ElementsAre("ouvert"));
   ::chmod(chemin("ferme").c_str(), 0755);
+}
+
+TEST_F(FichierInstance, UnFichierQueLOnNePeutEcrireNEstPasRemplace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files their owners";
+  ASSERT_EQ(::chmod(dossier.chemin.c_str(), 0755), 0);
+  fs::create_directory(dossier.chemin / "ouvert");
+  ASSERT_EQ(::chmod(chemin("ouvert").c_str(), 0777), 0);
+  struct cas {
+    const char* nom;
+    uid_t proprietaire;
+    mode_t mode;
+  };
+  for (const cas& c : {cas{"ouvert/a-root", 0, 0644}, cas{"ouvert/lecture-seule", personne, 0444}}) {
+    SCOPED_TRACE(c.nom);
+    ecrire(c.nom, "ancien\n");
+    ASSERT_EQ(::chown(chemin(c.nom).c_str(), c.proprietaire, c.proprietaire), 0);
+    ASSERT_EQ(::chmod(chemin(c.nom).c_str(), c.mode), 0);
+    std::string nom = c.nom;
+    harness::resultat_enfant r = harness::executer_dans_enfant(
+        dossier.chemin, "", en_utilisateur_ordinaire([nom] { ecriture_instance(exemple, nom, [](const std::string&) {}); }));
+    EXPECT_EQ(r.erreur, rapport_fatal(sys_error(nom + ": Permission denied")));
+    EXPECT_EQ(lire(c.nom), "ancien\n");
+  }
+  EXPECT_THAT(noms_dans(dossier.chemin / "ouvert"), UnorderedElementsAreArray({"a-root", "lecture-seule"}));
+}
+
+TEST_F(FichierInstance, LeFichierDUnAutreEstEcritSurPlaceEtLeResteASonProprietaire) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+  const uid_t autre = 12345;
+  ASSERT_EQ(::chmod(dossier.chemin.c_str(), 0755), 0);
+  fs::create_directory(dossier.chemin / "collant");
+  ASSERT_EQ(::chmod(chemin("collant").c_str(), 01777), 0);  // as /tmp: only a file's owner may replace it
+  ecrire("collant/partage", "ancien\n");
+  ASSERT_EQ(::chown(chemin("collant/partage").c_str(), autre, autre), 0);
+  ASSERT_EQ(::chmod(chemin("collant/partage").c_str(), 0666), 0);
+  harness::resultat_enfant r = harness::executer_dans_enfant(
+      dossier.chemin, "", en_utilisateur_ordinaire([] { ecriture_instance(exemple, "collant/partage", [](const std::string&) {}); }));
+  EXPECT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(lire("collant/partage"), texte_exemple);
+  struct stat etat {};
+  ASSERT_EQ(::stat(chemin("collant/partage").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_uid, autre);
+  EXPECT_THAT(noms_dans(dossier.chemin / "collant"), ElementsAre("partage"));
+}
+
+TEST_F(FichierInstance, RootGardeLeProprietaireEtLesBitsSpeciaux) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root writes another user's file";
+  ecrire("a-personne", "ancien\n");
+  ASSERT_EQ(::chown(chemin("a-personne").c_str(), personne, personne), 0);
+  ASSERT_EQ(::chmod(chemin("a-personne").c_str(), 04750), 0);  // a change of owner would clear the set-uid bit
+  ecriture_instance(exemple, chemin("a-personne"), [](const std::string&) {});
+  struct stat etat {};
+  ASSERT_EQ(::stat(chemin("a-personne").c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_uid, personne);
+  EXPECT_EQ(etat.st_gid, personne);
+  EXPECT_EQ(etat.st_mode & 07777, 04750u);
+  EXPECT_EQ(lire("a-personne"), texte_exemple);
+}
+
+TEST_F(FichierInstance, UnFichierAPlusieursNomsLesGardeTous) {
+  ecrire("original", "ancien\n");
+  fs::create_hard_link(dossier.chemin / "original", dossier.chemin / "second-nom");
+  ecriture_instance(exemple, chemin("original"), [](const std::string&) {});
+  EXPECT_EQ(lire("second-nom"), texte_exemple);
+  EXPECT_EQ(fs::hard_link_count(dossier.chemin / "original"), 2u);
 }
 
 // ---- Standard output and the console confirmation, seen from a child process.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -161,6 +162,11 @@ TEST(NouvellePieceSousContrainte, LesCotesVersDesCasesRempliesPrennentLeursCoule
   tirages_scriptes tirages(suite_de_tirages({0, 0, 0, 0}));
   EXPECT_EQ(nouvelle_piece_sous_contrainte(1, 1, t, 3, 3, 10), (piece{8, 7, 6, 9}));
   EXPECT_EQ(tirages.bornes, std::vector<int>(4, 10));
+}
+
+TEST(NouvellePieceSousContrainte, DesDimensionsExtremesNeDebordentPas) {
+  tirages_scriptes tirages(suite_de_tirages({0, 1, 2, 3}));
+  EXPECT_EQ(nouvelle_piece_sous_contrainte(0, 0, matrice<Case>(1, 1, Case{}), INT_MIN, INT_MIN, 10), (piece{4, 3, 2, 1}));
 }
 
 TEST(ActualiseCouleur, ChaqueMotPrendLeBordQuiFaceALaNouvellePiece) {

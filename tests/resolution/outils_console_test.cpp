@@ -86,6 +86,7 @@ TEST(OutilsConsole, DDRendLeStatutSansLever) {
   EXPECT_EQ(Resolution::d_d("true"), 0);
   EXPECT_EQ(Resolution::d_d("exit 3"), 3);
   EXPECT_EQ(Resolution::d_d("kill -9 $$"), 255);
+  EXPECT_EQ(Resolution::d_d("exit 127"), 127) << "a command's own 127 is a status";
 }
 
 TEST(OutilsConsole, PrintSignatureListeLesDeclarationsDuModule) {
@@ -98,7 +99,8 @@ TEST(OutilsConsole, PrintSignatureListeLesDeclarationsDuModule) {
   const std::string& sortie = resultat.sortie;
   for (const char* attendu :
        {"// resolution/outils_console.hpp\n", "int print_signature();\n", "void test_complet(int m, int n, int c);\n",
-        "// resolution/modele.hpp\n", "plateau plateau_of_instance(const instance& inst);\n"})
+        "// resolution/modele.hpp\n", "plateau plateau_of_instance(const instance& inst);\n",
+        "// resolution/solveur.hpp\n", "// resolution/generateur.hpp\n", "instance generer_instance_solution(int n, int m, int c);\n"})
     EXPECT_NE(sortie.find(attendu), std::string::npos) << attendu;
   EXPECT_EQ(sortie.find("#include"), std::string::npos);
   EXPECT_TRUE(sortie.size() >= 9 && sortie.compare(sortie.size() - 9, 9, "\nstatut=0") == 0) << sortie;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -415,6 +416,12 @@ TEST(IndicesSuivants, LesLignesAvantLesColonnes) {
       {2, 0, 3, 5, {3, 0}},  // 3 rows, 5 columns: still on the row
       {2, 0, 5, 3, {0, 1}},  // 5 rows, 3 columns: the last column, next row
       {0, 4, 5, 1, {0, 5}},  // the row after the last one is not bounded
+      // Numbers at the ends of int: no overflow on the way.
+      {0, 0, 1, INT_MIN, {0, 1}},
+      {INT_MAX - 2, 0, 1, INT_MAX, {INT_MAX - 1, 0}},
+      {INT_MAX - 1, 0, 1, INT_MAX, {0, 1}},
+      {INT_MAX, 0, 1, INT_MAX, {0, 1}},
+      {0, INT_MAX, 1, 1, {0, INT_MIN}},
   };
   for (const cas& k : table)
     EXPECT_EQ(indices_suivants(k.i, k.j, k.n, k.m), k.attendue) << k.i << "," << k.j << " n=" << k.n << " m=" << k.m;

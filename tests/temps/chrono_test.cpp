@@ -2,20 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "temps/attente.hpp"
 
 namespace {
 
-// The milliseconds that a text of string_of_temps stands for.
+// The milliseconds that a text of string_of_temps stands for: each unit its digits and its
+// suffix, in this order, the leading ones possibly left out.
 long long millisecondes_de(const std::string& texte) {
-  static const std::regex forme(R"(^(?:(\d+)H:)?(?:(\d+)m:)?(?:(\d+)s:)?(\d+)ms$)");
-  std::smatch morceaux;
-  if (!std::regex_match(texte, morceaux, forme)) ADD_FAILURE() << "not a duration: " << texte;
-  auto unite = [&](std::size_t k) { return morceaux[k].matched ? std::stoll(morceaux[k].str()) : 0LL; };
-  return ((unite(1) * 60 + unite(2)) * 60 + unite(3)) * 1000 + unite(4);
+  const std::pair<std::string_view, long long> unites[] = {{"H:", 3600000}, {"m:", 60000}, {"s:", 1000}, {"ms", 1}};
+  long long total = 0;
+  std::size_t debut = 0;
+  bool millisecondes_lues = false;
+  for (auto [suffixe, taille] : unites) {
+    std::size_t fin = debut;
+    while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9') ++fin;
+    if (fin == debut || texte.compare(fin, suffixe.size(), suffixe) != 0) continue;
+    total += std::stoll(texte.substr(debut, fin - debut)) * taille;
+    debut = fin + suffixe.size();
+    millisecondes_lues = taille == 1;
+  }
+  if (!millisecondes_lues || debut != texte.size()) ADD_FAILURE() << "not a duration: " << texte;
+  return total;
 }
 
 class Chrono : public ::testing::Test {
