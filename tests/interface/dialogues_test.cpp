@@ -17,6 +17,7 @@
 #include "platform/fenetre.hpp"
 #include "resolution/fichier_instance.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/erreur_de.hpp"
 #include "tests/harness/processus_enfant.hpp"
 #include "tests/harness/zenity_arguments.hpp"
 #include "tests/harness/zenity_scripte.hpp"
@@ -33,6 +34,8 @@ using harness::question_ecrasement;
 
 namespace {
 
+using harness::erreur_de;
+
 const std::string icone = "--window-icon=.monicone.ico";
 
 // Texts that a careless command line would split, expand or cut short.
@@ -48,17 +51,6 @@ const std::string textes_difficiles[] = {"deux mots  et   des blancs",
 struct Dialogues : ::testing::Test {
   harness::dans_dossier_temporaire dossier;
   harness::zenity_scripte zenity;
-
-  // The printed form of the error a call raises, or "ok".
-  template <class Action>
-  static std::string erreur_de(Action action) {
-    try {
-      action();
-      return "ok";
-    } catch (const platform::Exception& erreur) {
-      return erreur.what();
-    }
-  }
 };
 
 const arguments selection_couleur = {"--color-selection", icone, "--title=Quadravel : choisissez une couleur"};

@@ -8,27 +8,19 @@
 #include "interface/demande_couleurs.hpp"
 #include "platform/erreurs.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/erreur_de.hpp"
 
 using namespace Interface;
 
 namespace {
+
+using harness::erreur_de;
 
 struct Reponses : ::testing::Test {
   harness::dans_dossier_temporaire dossier;
 
   void fichier(const std::string& contenu) { harness::ecrire_fichier("reponse", contenu); }
 };
-
-// The printed form of whatever the call raises, or "ok".
-template <class Action>
-std::string erreur_de(Action action) {
-  try {
-    action();
-    return "ok";
-  } catch (const platform::Exception& erreur) {
-    return erreur.what();
-  }
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The dialogs against the real zenity and the real import, under the test's own Xvfb.
 #include "tests/harness/zenity_reel.hpp"
+#include "tests/harness/erreur_de.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ using namespace Interface;
 
 namespace {
 
+using harness::erreur_de;
+
 struct ZenityReel : harness::test_sous_xvfb {
   harness::dans_dossier_temporaire dossier;
   harness::conducteur_zenity utilisateur;
@@ -29,17 +32,6 @@ struct ZenityReel : harness::test_sous_xvfb {
     return harness::pendant_dialogues(serveur(), std::move(action), std::move(reponses));
   }
 };
-
-// The printed form of the error a call raises, or "ok".
-template <class Action>
-std::string erreur_de(Action action) {
-  try {
-    action();
-    return "ok";
-  } catch (const platform::Exception& erreur) {
-    return erreur.what();
-  }
-}
 
 }  // namespace
 
