@@ -134,6 +134,7 @@ void new_piece(int c) {
 void afficher_plateau(const Resolution::plateau& p) {
   if (p.m > colonnes_max) throw Erreur_trop_grand_h();
   if (p.n > lignes_max) throw Erreur_trop_grand_v();
+  const fenetre::lot_de_dessin tout_le_plateau;  // shown in one frame, never half-drawn
   init_fenetre(1000, 700);
   fenetre::aller_a(0, 0);
   for (int i = 0; i < p.m; ++i)

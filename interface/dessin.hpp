@@ -64,9 +64,10 @@ void afficher_piece_option(const Resolution::Case& cellule, int x = 0, int y = 0
 void new_piece(int c);
 
 // The whole board in a cleared window titled "Quadravel" (1000×700 when none is open),
-// column by column from the left, each from the bottom up; the current point ends at the
-// origin. Erreur_trop_grand_h beyond 16 columns, else Erreur_trop_grand_v beyond 11 rows,
-// both before the window is touched; a piece the scale cannot draw stops the drawing there.
+// column by column from the left, each from the bottom up, shown in one frame; the current
+// point ends at the origin. Erreur_trop_grand_h beyond 16 columns, else Erreur_trop_grand_v
+// beyond 11 rows, both before the window is touched; a piece the scale cannot draw stops the
+// drawing there.
 void afficher_plateau(const Resolution::plateau& p);
 
 // Resizes the window to (2a+4)·m + 20 by (2a+4)·n + 20, which clears it. A size beyond

@@ -94,4 +94,15 @@ evenement attendre_evenement();
 // processed by the server, arrived events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
 void synchroniser();
 
+// While one lives (they nest), what is drawn goes into the retained image only: a frame that
+// falls due is shown as the next one begins, never half-way, so that a whole board appears
+// in one frame. synchroniser and the wait still bring the window up to date.
+class lot_de_dessin {
+public:
+  lot_de_dessin() noexcept;
+  ~lot_de_dessin();
+  lot_de_dessin(const lot_de_dessin&) = delete;
+  lot_de_dessin& operator=(const lot_de_dessin&) = delete;
+};
+
 }  // namespace platform::fenetre

@@ -45,6 +45,7 @@ struct etat_fenetre {
   std::string titre_envoye;  // the title the X server has
   bool image_a_montrer = false;  // the retained image changed since it was last copied to the window
   bool boutons_collectes = false;
+  int lots_ouverts = 0;  // drawing batches under way: no frame is shown meanwhile
   long long dernier_rafraichissement = 0;  // coarse monotonic clock, nanoseconds
   file_evenements file;
 };

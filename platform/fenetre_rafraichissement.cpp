@@ -15,9 +15,9 @@ namespace interne {
 
 namespace {
 
-// The coarse clock moves in steps of a few milliseconds: 12 ms between frames keeps them
-// under 1/60 s apart.
-constexpr long long intervalle_images_ns = 12'000'000;
+// The coarse clock moves in steps of a few milliseconds, and a frame that falls due during a
+// drawing batch waits for its end: 10 ms between frames keeps them about 1/60 s apart.
+constexpr long long intervalle_images_ns = 10'000'000;
 
 long long horloge_ns() noexcept {
   timespec instant{};
@@ -57,7 +57,8 @@ void montrer_image() {
 }
 
 void rafraichir_si_du() {
-  if (horloge_ns() - etat().dernier_rafraichissement >= intervalle_images_ns) rafraichir(false);
+  const etat_fenetre& e = etat();
+  if (e.lots_ouverts == 0 && horloge_ns() - e.dernier_rafraichissement >= intervalle_images_ns) rafraichir(false);
 }
 
 }  // namespace
@@ -104,5 +105,13 @@ void fixer_titre(const std::string& nouveau) {
 }
 
 const std::string& titre() { return interne::etat().titre; }
+
+lot_de_dessin::lot_de_dessin() noexcept {
+  // What the image holds now is whole: the frame due, if any, shows it and the title set since.
+  if (est_ouverte()) interne::rafraichir_si_du();
+  ++interne::etat().lots_ouverts;
+}
+
+lot_de_dessin::~lot_de_dessin() { --interne::etat().lots_ouverts; }
 
 }  // namespace platform::fenetre

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -258,6 +259,29 @@ TEST_F(Dessin, LargestBoard16By11IsDrawnWhole) {
       EXPECT_EQ(image.couleur(x + 56, y + 15), teinte(q.droite)) << "cell " << i << ", " << j;
     }
   verifier_piece(image, *p.matrix.at(15, 10), 64 * 15 + 10, 64 * 10 + 10, 30);
+}
+
+// Boards drawn one after another, as the solve with display draws them, are only ever seen
+// whole: never a cleared window with its first columns drawn again.
+TEST_F(Dessin, BoardsDrawnOneAfterAnotherAreOnlySeenWhole) {
+  const Resolution::plateau p = plateau_motif(16, 11);
+  Interface::init_fenetre(1044, 724);
+  Interface::afficher_plateau(p);
+  fenetre::synchroniser();
+  const std::string id = harness::fenetre_de_titre("Quadravel");
+  std::vector<harness::capture> vues;
+  std::atomic<bool> fini = false;
+  std::thread photographe([&] {
+    for (int k = 0; k < 4; ++k) vues.push_back(harness::capturer(id));
+    fini = true;
+  });
+  while (!fini) Interface::afficher_plateau(p);
+  photographe.join();
+  for (std::size_t k = 0; k < vues.size(); ++k)
+    for (int i = 0; i < 16; ++i)
+      for (int j = 0; j < 11; ++j)
+        EXPECT_EQ(vues[k].couleur(64 * i + 25, 64 * j + 14), teinte(p.matrix.at(i, j)->bas))
+            << "view " << k << ", cell " << i << ", " << j;
 }
 
 struct taille_refusee {

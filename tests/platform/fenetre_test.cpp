@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/harness/ecran.hpp"
@@ -258,6 +259,35 @@ TEST_F(fenetre_sous_xvfb, UneBoucleAffaireeMontreSonDessinSansSynchronisation) {
   while (std::chrono::steady_clock::now() < fin) fenetre::tracer_vers(0, 0);
   EXPECT_TRUE(montre(id, rouge, 50, 50));
   EXPECT_EQ(harness::titre_de(id), "Quadravel occupe");
+}
+
+// Within a drawing batch a busy loop shows nothing new, however long it lasts; the frame that
+// fell due meanwhile comes as the next batch begins, with the whole drawing.
+TEST_F(fenetre_sous_xvfb, UnLotDeDessinNeSeMontreQuEntier) {
+  const std::string id = ouvrir_montree("Quadravel", " 100x100");
+  remplir(rouge, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
+  fenetre::synchroniser();
+  ASSERT_TRUE(montre(id, rouge, 50, 50));
+  const auto occupe = [] {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    while (std::chrono::steady_clock::now() < fin) fenetre::tracer_vers(0, 0);
+  };
+  {
+    const fenetre::lot_de_dessin lot;
+    remplir(bleu, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
+    occupe();
+    {
+      const fenetre::lot_de_dessin imbrique;
+      occupe();
+    }
+    occupe();
+    remplir(vert, {{0, 0}, {30, 0}, {0, 30}});
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(harness::capturer(id).couleur(50, 50), rouge) << "shown before the batch was done";
+  { const fenetre::lot_de_dessin suivant; }
+  const capture vue = capture_montrant(id, bleu, 50, 50);
+  EXPECT_EQ(vue.couleur(5, 5), vert);
 }
 
 // ---- The retained image repaints what is uncovered while the program does nothing
