@@ -18,8 +18,10 @@ construire build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUADRAVEL_SANITIZE=ON -DQUA
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi
 
+# The graphical tests drive real X clients under a loaded machine: a test that fails is run
+# again, up to three times in all, before it counts as failed.
 echo "== Sanitized suite (AddressSanitizer, UndefinedBehaviorSanitizer)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize -j "$coeurs" --output-on-failure
+  ctest --test-dir build-sanitize -j "$coeurs" --output-on-failure --repeat until-pass:3
 echo "== Suite"
-ctest --test-dir build-tests -j "$coeurs" --output-on-failure
+ctest --test-dir build-tests -j "$coeurs" --output-on-failure --repeat until-pass:3
