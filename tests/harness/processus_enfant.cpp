@@ -11,6 +11,7 @@
 #include "dossier_temporaire.hpp"
 #include "platform/console.hpp"
 #include "platform/programme.hpp"
+#include "tests/harness/processus_outil.hpp"
 
 namespace harness {
 
@@ -42,7 +43,9 @@ resultat_enfant executer_dans_enfant(const fs::path& repertoire, const std::stri
   ecrire_fichier(flux.chemin / "entree", entree);
   // Whatever the test process has buffered must not be written a second time by the child.
   std::fflush(nullptr);
+  std::unique_lock<std::mutex> verrou = verrou_des_tuyaux();
   pid_t enfant = fork();
+  verrou.unlock();
   if (enfant < 0) throw std::runtime_error("fork");
   if (enfant == 0) vivre_enfant(repertoire, flux.chemin, action);
   int etat = 0;

@@ -34,6 +34,11 @@ std::string lire_jusqu_a_la_fin(int descripteur) {
 
 }  // namespace
 
+std::unique_lock<std::mutex> verrou_des_tuyaux() {
+  static std::mutex tuyaux;
+  return std::unique_lock<std::mutex>(tuyaux);
+}
+
 pid_t lancer_processus(const std::vector<std::string>& argv, int sortie, const std::function<void()>& preparer) {
   std::vector<char*> arguments;
   for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -59,9 +64,11 @@ int attendre_processus(pid_t pid) {
 }
 
 resultat_outil executer_outil(const std::vector<std::string>& argv) {
+  std::unique_lock<std::mutex> verrou = verrou_des_tuyaux();
   const auto [lecture, ecriture] = tuyau();
   const pid_t pid = lancer_processus(argv, ecriture);
   ::close(ecriture);
+  verrou.unlock();
   std::string sortie = lire_jusqu_a_la_fin(lecture);
   ::close(lecture);
   return {attendre_processus(pid), std::move(sortie)};
@@ -75,6 +82,7 @@ std::string sortie_outil(const std::vector<std::string>& argv) {
 }
 
 outil_en_fond::outil_en_fond(const std::vector<std::string>& argv) {
+  const std::unique_lock<std::mutex> verrou = verrou_des_tuyaux();
   const auto [lecture, ecriture] = tuyau();
   lecture_ = lecture;
   pid_ = lancer_processus(argv, ecriture);

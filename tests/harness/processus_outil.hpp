@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct resultat_outil {
 // Throws std::runtime_error when the process cannot be made.
 pid_t lancer_processus(const std::vector<std::string>& argv, int sortie = -1,
                        const std::function<void()>& preparer = {});
+
+// Held from a tool pipe's creation until its write end is closed here, and around the fork of a
+// child that does not exec (where close-on-exec cannot help): such a child, forked by another
+// thread, would otherwise keep the write end, and the pipe's reader would never see its end.
+std::unique_lock<std::mutex> verrou_des_tuyaux();
 
 // Waits for the process; its status as in resultat_outil.
 int attendre_processus(pid_t pid);
