@@ -29,9 +29,11 @@ short coordonnee_x(long long valeur) noexcept {
 
 }  // namespace
 
-XPoint point_x(int x, int y) noexcept {
-  return XPoint{coordonnee_x(x), coordonnee_x(static_cast<long long>(etat().hauteur) - 1 - y)};
+XPoint point_x(int x, int y, int hauteur) noexcept {
+  return XPoint{coordonnee_x(x), coordonnee_x(static_cast<long long>(hauteur) - 1 - y)};
 }
+
+XPoint point_x(int x, int y) noexcept { return point_x(x, y, etat().hauteur); }
 
 }  // namespace interne
 

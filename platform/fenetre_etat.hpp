@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <array>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,13 @@ struct file_evenements {
   std::size_t fin = 0;
 };
 
+// A resize that the events read so far have not passed: the server made every event before
+// it handled request `requete` (the XResizeWindow) while the drawing was `ancienne_hauteur` high.
+struct redimensionnement_en_cours {
+  unsigned long requete;
+  int ancienne_hauteur;
+};
+
 struct etat_fenetre {
   ressources_x x;
   int largeur = 0;
@@ -48,6 +56,7 @@ struct etat_fenetre {
   int lots_ouverts = 0;  // drawing batches under way: no frame is shown meanwhile
   long long dernier_rafraichissement = 0;  // coarse monotonic clock, nanoseconds
   file_evenements file;
+  std::deque<redimensionnement_en_cours> redimensionnements;  // oldest first
 };
 
 // The module's one window.
@@ -56,9 +65,12 @@ etat_fenetre& etat() noexcept;
 // Graphic_failure "no window is open" unless a window is open.
 void exiger_fenetre();
 
-// The X coordinates of a point given with y up from the bottom-left corner, held to X's
-// 16-bit range: the one place where y is flipped (y_X = hauteur - 1 - y, which also turns
-// X's coordinates back into ours).
+// The X coordinates of a point given with y up from the bottom-left corner of a drawing
+// `hauteur` pixels high, held to X's 16-bit range: the one place where y is flipped
+// (y_X = hauteur - 1 - y, which also turns X's coordinates back into ours).
+XPoint point_x(int x, int y, int hauteur) noexcept;
+
+// point_x on the window's drawing as it is now.
 XPoint point_x(int x, int y) noexcept;
 
 // Marks the retained image as changed, and brings the window up to date when a frame is due.
@@ -71,6 +83,11 @@ void rafraichir(bool aller_retour);
 
 // Moves the events that Xlib has already read, or can read without blocking, into the queue.
 void collecter_evenements();
+
+// Called just before the request that resizes the window is sent, after a round trip: the
+// events the server made before handling it keep the position they had on the drawing of the
+// height until now. Collects the events already read first (see collecter_evenements).
+void annoncer_redimensionnement();
 
 // Empties the queue.
 void vider_file() noexcept;

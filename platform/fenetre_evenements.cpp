@@ -1,5 +1,6 @@
 // The event queue: key presses (from the opening) and button presses (from the first wait)
-// moved out of the X connection at every refresh, so that they are kept while the program is busy.
+// moved out of the X connection at every refresh, so that they are kept while the program is
+// busy, each with its position at the press.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -32,9 +33,25 @@ evenement retirer_evenement() noexcept {
   return plus_ancien;
 }
 
-// The flip between X's y down and y up is its own inverse: point_x serves both ways.
-evenement evenement_en(int x_x, int y_x, bool bouton, bool touche_pressee, char touche) noexcept {
-  const XPoint position = point_x(x_x, y_x);
+// The height of the drawing when the server made an event whose last handled request was
+// `serie`: the one before the first resize it had not handled yet, or the present one.
+int hauteur_a(unsigned long serie) noexcept {
+  for (const redimensionnement_en_cours& en_cours : etat().redimensionnements)
+    if (serie < en_cours.requete) return en_cours.ancienne_hauteur;
+  return etat().hauteur;
+}
+
+// Every event still to come was made after the server had handled request `serie`: the
+// resizes up to it no longer matter.
+void oublier_redimensionnements(unsigned long serie) noexcept {
+  std::deque<redimensionnement_en_cours>& en_cours = etat().redimensionnements;
+  while (!en_cours.empty() && en_cours.front().requete <= serie) en_cours.pop_front();
+}
+
+// The position as it was on the drawing at the press, whatever resize came since. The flip
+// between X's y down and y up is its own inverse: point_x serves both ways.
+evenement evenement_en(const XEvent& recu, int x_x, int y_x, bool bouton, bool touche_pressee, char touche) noexcept {
+  const XPoint position = point_x(x_x, y_x, hauteur_a(recu.xany.serial));
   return {position.x, position.y, bouton, touche_pressee, touche};
 }
 
@@ -45,12 +62,12 @@ void traiter_evenement(XEvent& recu) {
       KeySym symbole = NoSymbol;
       // Shift, arrows and the like give no character, and so no event.
       if (XLookupString(&recu.xkey, &caractere, 1, &symbole, nullptr) > 0)
-        ajouter_evenement(evenement_en(recu.xkey.x, recu.xkey.y, (recu.xkey.state & masque_boutons) != 0, true,
-                                       caractere));
+        ajouter_evenement(evenement_en(recu, recu.xkey.x, recu.xkey.y, (recu.xkey.state & masque_boutons) != 0,
+                                       true, caractere));
       break;
     }
     case ButtonPress:
-      ajouter_evenement(evenement_en(recu.xbutton.x, recu.xbutton.y, true, false, '\0'));
+      ajouter_evenement(evenement_en(recu, recu.xbutton.x, recu.xbutton.y, true, false, '\0'));
       break;
     case MappingNotify:  // keep XLookupString in step with a changed keyboard map
       XRefreshKeyboardMapping(&recu.xmapping);
@@ -58,6 +75,7 @@ void traiter_evenement(XEvent& recu) {
     default:  // the window manager's close request among others: only keys and clicks count
       break;
   }
+  oublier_redimensionnements(recu.xany.serial);
 }
 
 }  // namespace
@@ -69,6 +87,16 @@ void collecter_evenements() {
     XNextEvent(connexion, &recu);
     traiter_evenement(recu);
   }
+  // Nothing read is left: whatever comes next, the server made after the last request it has
+  // answered for, so also after every resize up to it (a round trip passes them all).
+  oublier_redimensionnements(LastKnownRequestProcessed(connexion));
+}
+
+void annoncer_redimensionnement() {
+  // Queued first, the events read so far take every earlier resize the last round trip has
+  // passed out of the list: the list stays short whatever the caller does.
+  collecter_evenements();
+  etat().redimensionnements.push_back({NextRequest(etat().x.connexion), etat().hauteur});
 }
 
 void vider_file() noexcept { etat().file.debut = etat().file.fin = 0; }

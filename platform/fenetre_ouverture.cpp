@@ -83,6 +83,7 @@ void liberer_ressources() {
   e.boutons_collectes = false;
   e.image_a_montrer = false;
   interne::vider_file();
+  e.redimensionnements.clear();
 }
 
 // The pixmap, its GC and the font; the image painted white.
@@ -166,6 +167,7 @@ void redimensionner(int largeur_voulue, int hauteur_voulue) {
                                         static_cast<unsigned>(t.hauteur), static_cast<unsigned>(x.profondeur));
   // A pixmap the server could not allocate leaves the window as it was.
   interne::verifier_requetes(x.connexion, "cannot resize the window");
+  interne::annoncer_redimensionnement();
   XResizeWindow(x.connexion, x.fenetre, static_cast<unsigned>(t.largeur), static_cast<unsigned>(t.hauteur));
   XSetWindowBackgroundPixmap(x.connexion, x.fenetre, nouvelle);
   XFreePixmap(x.connexion, x.image);

@@ -352,6 +352,51 @@ TEST_F(fenetre_sous_xvfb, UneToucheDonneLaPositionDuPointeur) {
   EXPECT_EQ(recu.y, 25);
 }
 
+// A press keeps the position it was made at, y counted from the bottom of the window as it
+// was then, whatever resize comes before the program takes it from the queue: a click made
+// before a resize, a key typed between two resizes, a click made after them.
+TEST_F(fenetre_sous_xvfb, UnePressionGardeSaPositionQuelQueSoitLeRedimensionnementQuiSuit) {
+  const std::string id = ouvrir_montree("Quadravel", " 84x148");
+  harness::taper(id, {"a"});
+  fenetre::attendre_evenement();  // clicks are collected from here on
+  harness::cliquer(id, 20, 20);
+  fenetre::redimensionner(84, 276);
+  fenetre::synchroniser();
+  harness::pointer(id, 30, 200);
+  harness::taper(id, {"k"});
+  fenetre::redimensionner(84, 84);
+  fenetre::synchroniser();
+  harness::cliquer(id, 10, 50);
+  const fenetre::evenement avant = fenetre::attendre_evenement();
+  EXPECT_TRUE(avant.bouton);
+  EXPECT_EQ(std::pair(avant.x, avant.y), std::pair(20, 20));
+  const fenetre::evenement entre = fenetre::attendre_evenement();
+  EXPECT_EQ(entre.touche, 'k');
+  EXPECT_EQ(std::pair(entre.x, entre.y), std::pair(30, 200));
+  const fenetre::evenement apres = fenetre::attendre_evenement();
+  EXPECT_TRUE(apres.bouton);
+  EXPECT_EQ(std::pair(apres.x, apres.y), std::pair(10, 50));
+}
+
+// A resize asked for reaches the server only at the next refresh (here, at the end of the
+// batch): a click made meanwhile is on the window as it still is, and keeps that height.
+TEST_F(fenetre_sous_xvfb, UnClicFaitAvantQueLeServeurNAitRedimensionneGardeLAncienneHauteur) {
+  const std::string id = ouvrir_montree("Quadravel", " 84x148");
+  harness::taper(id, {"a"});
+  fenetre::attendre_evenement();
+  {
+    const fenetre::lot_de_dessin lot;
+    fenetre::redimensionner(84, 276);
+    ASSERT_EQ(harness::taille_de(id), (harness::dimensions{84, 148}));
+    harness::cliquer(id, 20, 20);
+  }
+  fenetre::synchroniser();
+  EXPECT_EQ(harness::taille_de(id), (harness::dimensions{84, 276}));
+  const fenetre::evenement clic = fenetre::attendre_evenement();
+  EXPECT_TRUE(clic.bouton);
+  EXPECT_EQ(std::pair(clic.x, clic.y), std::pair(20, 20));
+}
+
 TEST_F(fenetre_sous_xvfb, LesClicsSontRecueillisDepuisLaPremiereAttente) {
   const std::string id = ouvrir_montree("Quadravel", " 200x100");
   harness::cliquer(id, 10, 10);

@@ -421,6 +421,35 @@ TEST_F(Touches, ClickAfterMAndNReadsTheSamePiecesInTheRunsShape) {
   repondre(0);
 }
 
+// A click made while the rows slider is open counts for the cell it was made on, though the
+// answer resizes the window (and moves its bottom) before the click is handled.
+TEST_F(Touches, ClickMadeWhileNIsOpenPlacesIntoTheCellClickedNotTheOneThereAfterTheResize) {
+  demarrer(2, 2, 3);
+  const instance premiere = instance_vue();
+  taper({"m"});
+  repondre_curseur("Veuillez choisir le nombre de colonnes", 1);
+  attendre_titre(titre_parametres(1, 2, 3));
+  ASSERT_EQ(taille(), (harness::dimensions{84, 148}));
+  taper({"n"});
+  EXPECT_EQ(dialogue(), pilote::curseur("Veuillez choisir le nombre de lignes"));
+  harness::cliquer(fenetre_, 20, 20);  // cell (0, 0)
+  repondre(0, "4\n");
+  piece placee = premiere.pieces[0];
+  placee.bas = placee.bas % 3 + 1;
+  repondre_piece(placee);
+  barriere();
+  EXPECT_EQ(taille(), (harness::dimensions{84, 276}));
+  repondre(0);
+  const instance sauvee = sauvegarder("placee.txt");
+  std::vector<std::size_t> remplacees;
+  for (std::size_t k = 0; k < std::min(sauvee.pieces.size(), premiere.pieces.size()); ++k)
+    if (sauvee.pieces[k] != premiere.pieces[k]) remplacees.push_back(k);
+  EXPECT_EQ(remplacees, std::vector<std::size_t>{0}) << "list index 2 is cell (0, 2), where y lands on the new height";
+  instance attendue{3, 4, 1, premiere.pieces};
+  attendue.pieces[0] = placee;
+  EXPECT_EQ(sauvee, attendue);
+}
+
 TEST_F(Touches, PAndClickIntoAnInstanceOfAnotherPieceCountChangeNothing) {
   demarrer(3, 2, 4);
   const instance montree = instance_vue();
