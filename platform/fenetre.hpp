@@ -2,7 +2,9 @@
 // The drawing window: one window on the default X display, y pointing up from the
 // bottom-left corner. Everything drawn goes into a retained image that the window shows;
 // the window is brought up to date at least 60 times a second during busy work and always
-// before the program blocks (synchroniser), so no primitive flushes the connection.
+// before the program blocks (synchroniser), so no primitive flushes the connection. A window
+// destroyed by another client ends the program through the fatal-error path (Graphic_failure
+// "the window was destroyed", status 2) at the next refresh, wait or failed request.
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +89,8 @@ void dessiner_texte(std::string_view texte);
 void dessiner_caractere(char caractere);
 
 // Blocks until the next key press (collected from the opening) or mouse-button press
-// (collected from the first wait), oldest first; the queue keeps the 255 latest.
+// (collected from the first wait), oldest first; the queue keeps the 255 latest. The position
+// is the one at the press, y counted on the window as it was then, whatever resize came since.
 evenement attendre_evenement();
 
 // Brings the window up to date now: retained image, title, pending requests sent and

@@ -1,5 +1,5 @@
-// X protocol errors are recorded instead of ending the process; a lost connection ends the
-// program through the fatal-error path.
+// X protocol errors are recorded instead of ending the process; a lost connection, or a lost
+// window, ends the program through the fatal-error path.
 #include <X11/Xlib.h>
 
 #include <array>
@@ -23,9 +23,7 @@ int noter_erreur(Display*, XErrorEvent* erreur) {
 }
 
 // Xlib ends the process itself if this returns.
-[[noreturn]] int connexion_perdue(Display*) {
-  terminer_sur_erreur(Graphic_failure("the connection to the X server was lost").what());
-}
+[[noreturn]] int connexion_perdue(Display*) { terminer_sur_perte("the connection to the X server was lost"); }
 
 }  // namespace
 
@@ -44,9 +42,13 @@ void verifier_requetes(Display* connexion, const char* quoi) {
   const unsigned char code = premiere_erreur;
   premiere_erreur = Success;
   if (code == Success) return;
+  // A window destroyed by another client fails every request on it: that is what to report.
+  collecter_evenements();
   std::array<char, 160> description{};
   XGetErrorText(connexion, code, description.data(), static_cast<int>(description.size()));
   throw Graphic_failure(std::string(quoi) + ": " + description.data());
 }
+
+void terminer_sur_perte(const std::string& texte) noexcept { terminer_sur_erreur(Graphic_failure(texte).what()); }
 
 }  // namespace platform::fenetre::interne

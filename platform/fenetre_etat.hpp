@@ -34,6 +34,10 @@ struct file_evenements {
   std::size_t fin = 0;
 };
 
+// The events the window asks for from its opening: key presses, and its own destruction by
+// another client (structure events); button presses are added at the first wait.
+constexpr long evenements_choisis = KeyPressMask | StructureNotifyMask;
+
 // A resize that the events read so far have not passed: the server made every event before
 // it handled request `requete` (the XResizeWindow) while the drawing was `ancienne_hauteur` high.
 struct redimensionnement_en_cours {
@@ -82,6 +86,7 @@ void image_modifiee();
 void rafraichir(bool aller_retour);
 
 // Moves the events that Xlib has already read, or can read without blocking, into the queue.
+// Ends the program through the fatal-error path when one says that the window was destroyed.
 void collecter_evenements();
 
 // Called just before the request that resizes the window is sent, after a round trip: the
@@ -108,7 +113,12 @@ void installer_gestionnaires();
 void surveiller_requetes(Display* connexion);
 
 // Waits for the server to have handled every request; Graphic_failure naming `quoi` when one
-// of those watched since surveiller_requetes failed.
+// of those watched since surveiller_requetes failed (unless the window's destruction, which
+// such a failure may come from, ends the program first).
 void verifier_requetes(Display* connexion, const char* quoi);
+
+// Ends the program through the fatal-error path with Graphic_failure `texte`: without its
+// connection or its window, the program has nothing left to draw in or wait on.
+[[noreturn]] void terminer_sur_perte(const std::string& texte) noexcept;
 
 }  // namespace platform::fenetre::interne

@@ -1,6 +1,6 @@
 // The event queue: key presses (from the opening) and button presses (from the first wait)
 // moved out of the X connection at every refresh, so that they are kept while the program is
-// busy, each with its position at the press.
+// busy, each with its position at the press; and the window's destruction noticed there too.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -72,6 +72,9 @@ void traiter_evenement(XEvent& recu) {
     case MappingNotify:  // keep XLookupString in step with a changed keyboard map
       XRefreshKeyboardMapping(&recu.xmapping);
       break;
+    case DestroyNotify:  // by another client: no window is left to show anything or to wait on
+      if (recu.xdestroywindow.window == etat().x.fenetre) terminer_sur_perte("the window was destroyed");
+      break;
     default:  // the window manager's close request among others: only keys and clicks count
       break;
   }
@@ -107,7 +110,7 @@ evenement attendre_evenement() {
   interne::exiger_fenetre();
   interne::etat_fenetre& e = interne::etat();
   if (!e.boutons_collectes) {
-    XSelectInput(e.x.connexion, e.x.fenetre, KeyPressMask | ButtonPressMask);
+    XSelectInput(e.x.connexion, e.x.fenetre, interne::evenements_choisis | ButtonPressMask);
     e.boutons_collectes = true;
   }
   // A round trip first: whatever reached the window before the wait is in the queue, in order.

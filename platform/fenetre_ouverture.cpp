@@ -115,7 +115,7 @@ void creer_fenetre_x(taille t) {
   // The server repaints uncovered parts from the background itself, even while we are busy.
   XSetWindowAttributes attributs{};
   attributs.background_pixmap = e.x.image;
-  attributs.event_mask = KeyPressMask;
+  attributs.event_mask = interne::evenements_choisis;
   e.x.fenetre = XCreateWindow(connexion, racine, 0, 0, static_cast<unsigned>(t.largeur),
                               static_cast<unsigned>(t.hauteur), 0, CopyFromParent, InputOutput, CopyFromParent,
                               CWBackPixmap | CWEventMask, &attributs);

@@ -44,6 +44,11 @@ protected:
   // Waits for the process to end: what it gives.
   Resultat fin() { return resultat_.get(); }
 
+  // Whether the process ends within the delay (if not, TearDown ends it).
+  bool se_termine(std::chrono::seconds delai = std::chrono::seconds(20)) {
+    return resultat_.wait_for(delai) == std::future_status::ready;
+  }
+
   // The arguments of the next dialog, once it is open.
   std::vector<std::string> dialogue() { return zenity_.attendre_appel(++appels_); }
 

@@ -10,12 +10,17 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/console.hpp"
+#include "platform/shell.hpp"
 #include "tests/harness/ecran.hpp"
+#include "tests/harness/pilotage.hpp"
+#include "tests/harness/processus_enfant.hpp"
 #include "tests/harness/processus_outil.hpp"
 #include "tests/harness/xvfb.hpp"
 
@@ -578,5 +583,58 @@ TEST(fenetre_connexion_perdue, LaPerteDuServeurTermineLeProgrammeAvecLeStatut2) 
       testing::ExitedWithCode(2),
       "Fatal error: exception Graphics.Graphic_failure\\(\"the connection to the X server was lost\"\\)");
 }
+
+// A window destroyed by another client (as a user's tool or a window manager may) ends the
+// program through the fatal-error path, its buffered output written first, whatever it is
+// doing: waiting for an event, busy drawing, or back from a command that blocked it.
+struct perte_de_fenetre {
+  const char* nom;
+  void (*pendant)();  // what the child does once its window is titled "Quadravel prete"
+  bool commande;      // the child is in a command (the scripted zenity) when its window goes
+};
+
+void PrintTo(const perte_de_fenetre& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class fenetre_detruite : public harness::pilotage<harness::resultat_enfant>,
+                         public testing::WithParamInterface<perte_de_fenetre> {};
+
+TEST_P(fenetre_detruite, LaPerteDeLaFenetreTermineLeProgrammeAvecLeStatut2) {
+  void (*pendant)() = GetParam().pendant;
+  resultat_ = std::async(std::launch::async, [this, pendant] {
+    return harness::executer_dans_enfant(dossier_.chemin, "", [pendant] {
+      fenetre::ouvrir(" 100x100");
+      platform::console::ecrire("avant");
+      fenetre::fixer_titre("Quadravel prete");
+      pendant();
+      platform::console::ecrire("apres");
+    });
+  });
+  const std::string id = attendre_fenetre("Quadravel prete");
+  if (GetParam().commande) dialogue();
+  harness::sortie_outil({"xdotool", "windowclose", id});
+  if (GetParam().commande) repondre(0);
+  ASSERT_TRUE(se_termine()) << "the program goes on without its window";
+  const harness::resultat_enfant r = fin();
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(r.sortie, "avant");
+  EXPECT_EQ(r.erreur, "Fatal error: exception Graphics.Graphic_failure(\"the window was destroyed\")\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, fenetre_detruite,
+    testing::Values(perte_de_fenetre{"EnAttente", [] { fenetre::attendre_evenement(); }, false},
+                    perte_de_fenetre{"EnDessinant",
+                                     [] {
+                                       for (;;) fenetre::tracer_vers(1, 1);
+                                     },
+                                     false},
+                    perte_de_fenetre{"ApresUneCommande",
+                                     [] {
+                                       fenetre::synchroniser();
+                                       platform::executer_commande("zenity --info");
+                                       fenetre::redimensionner(200, 200);
+                                     },
+                                     true}),
+    [](const testing::TestParamInfo<perte_de_fenetre>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

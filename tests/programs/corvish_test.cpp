@@ -119,4 +119,32 @@ TEST_F(Corvish, KeysTypedBeforeEscapeAreHandledFirstAndNothingAfterItIs) {
   EXPECT_EQ(zenity_.nombre_appels(), 7);
 }
 
+// A window destroyed by another client ends the run through the fatal-error path, the output
+// still in the buffer written first: while it waits for a key, and when a dialog open meanwhile
+// returns.
+class CorvishFenetreDetruite : public Corvish, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CorvishFenetreDetruite, EndsWithStatus2AndGraphicFailureAfterItsBufferedOutput) {
+  const bool pendant_un_dialogue = GetParam();
+  demarrer(2, 2, 3);
+  synchroniser();  // back in its wait
+  if (pendant_un_dialogue) {
+    taper({"n"});
+    dialogue();
+  }
+  harness::sortie_outil({"xdotool", "windowclose", fenetre_});
+  if (pendant_un_dialogue) repondre(0, "3\n");
+  ASSERT_TRUE(se_termine()) << "corvish goes on without its window";
+  const harness::resultat_programme r = fin();
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(r.sortie, pilote::debut_sortie + "Ouverture de l'aide ...");
+  EXPECT_EQ(r.erreurs, "Fatal error: exception Graphics.Graphic_failure(\"the window was destroyed\")\n");
+  EXPECT_EQ(zenity_.nombre_appels(), pendant_un_dialogue ? 7 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CorvishFenetreDetruite, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& cas) {
+                           return std::string(cas.param ? "DuringADialog" : "WhileWaiting");
+                         });
+
 }  // namespace
