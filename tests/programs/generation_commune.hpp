@@ -8,11 +8,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "resolution/fichier_instance.hpp"
 #include "resolution/modele.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/locales.hpp"
 #include "tests/harness/programme_lance.hpp"
 #include "tests/harness/xvfb.hpp"
 #include "tests/harness/zenity_arguments.hpp"
@@ -209,18 +211,33 @@ TEST_P(Generation, NomImpossibleAEcrire) {
   }
 }
 
-// Against the real zenity under the test's own Xvfb, answered with keys as a user would.
-class GenerationReelle : public harness::test_sous_xvfb, public ::testing::WithParamInterface<programme> {
+// Against the real zenity under the test's own Xvfb, answered with keys as a user would, with the
+// program started in the POSIX locale and in a UTF-8 one: the accented texts show in both.
+class GenerationReelle : public harness::test_sous_xvfb,
+                         public ::testing::WithParamInterface<std::tuple<programme, harness::locale_de_test>> {
 protected:
+  const programme& le_programme() const { return std::get<0>(GetParam()); }
+
   harness::dossier_temporaire dossier;
 };
+
+// The test names' suffix: the locale.
+inline std::string nom_de_locale(const ::testing::TestParamInfo<std::tuple<programme, harness::locale_de_test>>& info) {
+  return std::get<1>(info.param).nom;
+}
+
+// The parameters of GenerationReelle for the program: the two locales.
+inline auto generation_reelle(const programme& p) {
+  return ::testing::Combine(::testing::Values(p), ::testing::Values(harness::locale_posix, harness::locale_utf8));
+}
 
 TEST_P(GenerationReelle, CurseursEtNomAuClavier) {
   const std::string nom = "instance au clavier 'q'.txt";
   harness::conducteur_zenity utilisateur;
-  const auto programme_lance = harness::programme_construit(GetParam().nom);
+  const auto programme_lance = harness::programme_construit(le_programme().nom);
+  const auto variables = harness::variables_de(std::get<1>(GetParam()));
   const auto resultat = harness::pendant_dialogues(
-      serveur(), [&] { return harness::lancer_programme(programme_lance, dossier.chemin); },
+      serveur(), [&] { return harness::lancer_programme(programme_lance, dossier.chemin, variables); },
       [&] {
         const std::string curseur = "Quadravel : choisissez une valeur";
         utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
@@ -230,7 +247,7 @@ TEST_P(GenerationReelle, CurseursEtNomAuClavier) {
         utilisateur.saisir(utilisateur.suivant("Quadravel"), nom);
       });
   EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
-  EXPECT_EQ(resultat.sortie, GetParam().lancement + GetParam().fin + "\n" + credit);
+  EXPECT_EQ(resultat.sortie, le_programme().lancement + le_programme().fin + "\n" + credit);
   verifier_instance(harness::lire_fichier(dossier.chemin / nom), 4, 2, 3);
 }
 
