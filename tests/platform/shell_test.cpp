@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 
 #include <algorithm>
@@ -182,6 +183,43 @@ TEST(Shell, LesCommandesOntToujoursDesCaracteresUtf8) {
     attendues.push_back("UTF-8");
     std::sort(attendues.begin(), attendues.end());
     EXPECT_EQ(lignes_triees(harness::lire_fichier("vue")), attendues);
+  }
+}
+
+// The child's report: each command's status, then whether SIGCHLD's disposition came back.
+void executer_sous(const struct sigaction& disposition) {
+  ::sigaction(SIGCHLD, &disposition, nullptr);
+  std::string rapport;
+  for (const char* commande : {"true", "exit 3", "kill -9 $$"})
+    rapport += std::to_string(platform::executer_commande(commande)) + " ";
+  struct sigaction apres {};
+  ::sigaction(SIGCHLD, nullptr, &apres);
+  const bool rendue = apres.sa_handler == disposition.sa_handler &&
+                      (apres.sa_flags & SA_NOCLDWAIT) == (disposition.sa_flags & SA_NOCLDWAIT);
+  platform::console::ecrire(rapport + (rendue ? "rendue" : "changée"));
+}
+
+void rien(int) {}
+
+TEST(Shell, LeStatutRevientQuandLeParentNAttendPasSesEnfants) {
+  struct cas_sigchld {
+    const char* nom;
+    void (*action)(int);
+    int options;
+  };
+  const cas_sigchld cas[] = {{"ignoré", SIG_IGN, 0},
+                             {"défaut sans attente", SIG_DFL, SA_NOCLDWAIT},
+                             {"attrapé sans attente", rien, SA_NOCLDWAIT | SA_RESTART}};
+  harness::dossier_temporaire dossier;
+  for (const cas_sigchld& c : cas) {
+    SCOPED_TRACE(c.nom);
+    struct sigaction disposition {};
+    disposition.sa_handler = c.action;
+    disposition.sa_flags = c.options;
+    sigemptyset(&disposition.sa_mask);
+    const auto resultat = harness::executer_dans_enfant(dossier.chemin, "", [&] { executer_sous(disposition); });
+    EXPECT_EQ(resultat.erreur, "");
+    EXPECT_EQ(resultat.sortie, "0 3 255 rendue");
   }
 }
 

@@ -3,6 +3,7 @@
 // scripted zenity first on PATH; each program's test file instantiates them with its texts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <map>
@@ -75,9 +76,11 @@ protected:
   harness::zenity_scripte zenity;
 
   // Runs the program in the test's directory; DISPLAY is removed: it opens no window.
-  harness::resultat_programme lancer(std::map<std::string, std::string> variables = {}) {
+  harness::resultat_programme lancer(std::map<std::string, std::string> variables = {},
+                                     const std::function<void()>& preparer = {}) {
     variables.emplace("DISPLAY", "");
-    return harness::lancer_programme(harness::programme_construit(GetParam().nom), dossier.chemin, variables);
+    return harness::lancer_programme(harness::programme_construit(GetParam().nom), dossier.chemin, variables,
+                                     preparer);
   }
 
   // Answers the start dialog, the three sliders (colours, rows, columns) and the file name.
@@ -114,6 +117,17 @@ TEST_P(Generation, NouveauFichierAuNomDifficile) {
   verifier_instance(fichier(nom), 4, 2, 3);
   EXPECT_EQ(zenity.appels(), cinq_dialogues());
   for (int appel = 1; appel <= 5; ++appel) EXPECT_EQ(zenity.repertoire_appel(appel), dossier.chemin.string());
+}
+
+TEST_P(Generation, LesDialoguesAboutissentSousUnParentQuiIgnoreSigchld) {
+  // Ignored through exec, SIGCHLD made every dialog's status a failure to wait for the shell.
+  repondre_jusquau_nom(3, 2, 4, "sous sigchld ignore");
+  const auto resultat = lancer({}, [] { ::signal(SIGCHLD, SIG_IGN); });
+  EXPECT_EQ(resultat.statut, 0);
+  EXPECT_EQ(resultat.erreurs, "");
+  EXPECT_EQ(resultat.sortie, sortie_complete());
+  verifier_instance(fichier("sous sigchld ignore"), 4, 2, 3);
+  EXPECT_EQ(zenity.appels(), cinq_dialogues());
 }
 
 TEST_P(Generation, SortieStandardSansQuestion) {
