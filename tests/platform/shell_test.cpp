@@ -1,9 +1,8 @@
 #include "platform/shell.hpp"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,13 +78,12 @@ TEST(Shell, UnOctetNulEstRefuseAuLieuDeCouperLaCommande) {
   }
 }
 
-constexpr int sans_espace_de_noms = 77;
+constexpr int sans_chroot = 77;
 
-// Hides /bin/sh behind /dev/null in a private mount namespace of the child only.
+// Hides /bin/sh from the child only: its root becomes its empty working directory. A chroot
+// needs no mount namespace, so this also works inside a chroot or a container.
 void cacher_le_shell() {
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    std::_Exit(sans_espace_de_noms);
-  if (mount("/dev/null", "/bin/sh", nullptr, MS_BIND, nullptr) != 0) std::_Exit(sans_espace_de_noms);
+  if (chroot(".") != 0 || chdir("/") != 0) std::_Exit(sans_chroot);
 }
 
 TEST(Shell, SysErrorQuandAucunShellNeDemarre) {
@@ -96,9 +94,9 @@ TEST(Shell, SysErrorQuandAucunShellNeDemarre) {
       cacher_le_shell();
       c.executer("exit 0");
     });
-    if (resultat.statut == sans_espace_de_noms) GTEST_SKIP() << "no private mount namespace here";
+    if (resultat.statut == sans_chroot) GTEST_SKIP() << "no chroot allowed here";
     EXPECT_EQ(resultat.statut, 2);
-    EXPECT_EQ(resultat.erreur, "Fatal error: exception Sys_error(\"exit 0: Permission denied\")\n");
+    EXPECT_EQ(resultat.erreur, "Fatal error: exception Sys_error(\"exit 0: No such file or directory\")\n");
   }
 }
 
