@@ -1,14 +1,10 @@
 #include "resolution/outils_console.hpp"
 
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "platform/console.hpp"
-#include "platform/erreurs.hpp"
+#include "platform/shell.hpp"
 #include "resolution/entier_of_string.hpp"
 
 namespace Resolution {
@@ -47,18 +43,7 @@ void ex() {
      "build-console/tools/console_resolution");
 }
 
-// The model stays free of the platform's shell runner, so it calls the C library itself and reads
-// its status the same way: a line holding a NUL byte would run cut short, and glibc reports a
-// shell that it could not start as status 127 with errno set (a command's own 127 leaves errno 0).
-int d_d(const std::string& commande) {
-  if (commande.find('\0') != std::string::npos) platform::lever_sys_error(commande, EINVAL);
-  errno = 0;
-  const int statut = std::system(commande.c_str());
-  const int numero_erreur = errno;
-  const bool sans_shell = statut == -1 || (WIFEXITED(statut) && WEXITSTATUS(statut) == 127 && numero_erreur != 0);
-  if (sans_shell) platform::lever_sys_error(commande, numero_erreur);
-  return WIFEXITED(statut) ? WEXITSTATUS(statut) : 255;
-}
+int d_d(const std::string& commande) { return platform::executer_commande(commande); }
 
 int print_signature() { return d_d("cd '" + racine_des_sources() + "' && " + std::string(liste_des_declarations)); }
 

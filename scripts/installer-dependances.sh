@@ -14,7 +14,15 @@ for paquet in "${paquets[@]}"; do
 done
 [ ${#manquants[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then sudo_si_besoin=(); else sudo_si_besoin=(sudo); fi
+if [ "$(id -u)" -eq 0 ]; then
+  sudo_si_besoin=()
+elif command -v sudo >/dev/null; then
+  sudo_si_besoin=(sudo)
+else
+  echo "Missing: ${manquants[*]}; run this as root, or install sudo, to install them." >&2
+  exit 1
+fi
 echo "Installing: ${manquants[*]}"
 "${sudo_si_besoin[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq "${manquants[@]}"
+# Through env: sudo would drop a variable set before it.
+"${sudo_si_besoin[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${manquants[@]}"

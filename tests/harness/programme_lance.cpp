@@ -36,7 +36,8 @@ int statut_de(int etat) { return WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTE
 }  // namespace
 
 resultat_programme lancer_programme(const std::filesystem::path& programme, const std::filesystem::path& repertoire,
-                                    const std::map<std::string, std::string>& variables) {
+                                    const std::map<std::string, std::string>& variables,
+                                    const std::function<void()>& preparer) {
   dossier_temporaire captures;
   const std::string sortie = (captures.chemin / "sortie").string();
   const std::string erreurs = (captures.chemin / "erreurs").string();
@@ -58,6 +59,7 @@ resultat_programme lancer_programme(const std::filesystem::path& programme, cons
     if (entree < 0 || out < 0 || err < 0 || ::dup2(entree, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
         ::chdir(dossier.c_str()) != 0)
       ::_exit(126);
+    if (preparer) preparer();
     ::execve(chemin.c_str(), argv, env.data());
     ::_exit(127);
   }

@@ -11,8 +11,10 @@
 #include "interface/commandes.hpp"
 #include "interface/demande_couleurs.hpp"
 #include "interface/dialogues.hpp"
+#include "platform/environnement_commande.hpp"
 #include "platform/fenetre.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/locales.hpp"
 #include "tests/harness/processus_outil.hpp"
 #include "tests/harness/xvfb.hpp"
 #include "tests/harness/zenity_scripte.hpp"
@@ -24,6 +26,10 @@ namespace {
 using harness::erreur_de;
 
 struct ZenityReel : harness::test_sous_xvfb {
+  // The dialogs' language and layout do not follow the caller's locale.
+  ZenityReel() { harness::adopter(harness::locale_utf8, locale); }
+
+  platform::variables_temporaires locale;
   harness::dans_dossier_temporaire dossier;
   harness::conducteur_zenity utilisateur;
 
@@ -33,7 +39,35 @@ struct ZenityReel : harness::test_sous_xvfb {
   }
 };
 
+// The same, started in each locale a user may have.
+struct ZenityReelLocale : ZenityReel, ::testing::WithParamInterface<harness::locale_de_test> {};
+
+std::string nom_de_locale(const ::testing::TestParamInfo<harness::locale_de_test>& parametre) {
+  return parametre.param.nom;
+}
+
 }  // namespace
+
+TEST_P(ZenityReelLocale, LesTextesAccentuesSontMontresIntacts) {
+  harness::adopter(GetParam(), locale);
+  // The four sliders' title holds an accented letter; the window is found by its exact bytes.
+  const Resolution::piece choisie = pendant([] { return ask_piece(3); },
+                                            [&] {
+                                              for (int droite : {1, 0, 2, 0}) {
+                                                std::vector<std::string> touches(static_cast<std::size_t>(droite),
+                                                                                 "Right");
+                                                touches.push_back("Return");
+                                                utilisateur.touches(
+                                                    utilisateur.suivant("Quadravel : choix d'une pièce"), touches);
+                                              }
+                                            });
+  EXPECT_EQ(choisie, (Resolution::piece{1, 3, 1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ZenityReelLocale,
+                         ::testing::Values(harness::locale_posix, harness::locale_lc_all_c, harness::locale_absente,
+                                           harness::locale_utf8),
+                         nom_de_locale);
 
 TEST_F(ZenityReel, CurseurAvanceDUnCran) {
   const int valeur =

@@ -142,7 +142,9 @@ TEST_F(fenetre_sous_xvfb, FermerRetireLaFenetreEtRouvrirRepartDeZero) {
 
 TEST_F(fenetre_sous_xvfb, LeTitreEnUtf8EstAussiDonneAuGestionnaire) {
   const std::string id = ouvrir_montree("Quadravel : pièce", " 100x100");
-  EXPECT_THAT(harness::sortie_outil({"xprop", "-id", id, "_NET_WM_NAME"}), testing::HasSubstr("\"Quadravel : pièce\""));
+  // xprop prints the UTF-8 title as it is only in a UTF-8 locale (octal escapes otherwise).
+  EXPECT_THAT(harness::sortie_outil({"env", "LC_ALL=C.UTF-8", "xprop", "-id", id, "_NET_WM_NAME"}),
+              testing::HasSubstr("\"Quadravel : pièce\""));
   fenetre::fixer_titre("Quadravel \xff");
   fenetre::synchroniser();
   EXPECT_THAT(harness::sortie_outil({"xprop", "-id", id, "_NET_WM_NAME"}), testing::HasSubstr("not found"));

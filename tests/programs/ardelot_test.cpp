@@ -10,7 +10,7 @@ const programme ardelot{"ardelot", "Lancement de l'interface utilisateur de gén
                         "Interface utilisateur de génération d'une instance du Quadravel : terminée."};
 
 INSTANTIATE_TEST_SUITE_P(Ardelot, Generation, ::testing::Values(ardelot));
-INSTANTIATE_TEST_SUITE_P(Ardelot, GenerationReelle, ::testing::Values(ardelot));
+INSTANTIATE_TEST_SUITE_P(Ardelot, GenerationReelle, generation_reelle(ardelot), nom_de_locale);
 
 class TirageArdelot : public Generation {};
 INSTANTIATE_TEST_SUITE_P(Ardelot, TirageArdelot, ::testing::Values(ardelot));

@@ -16,7 +16,7 @@ const programme belvane{"belvane",
                         "terminée."};
 
 INSTANTIATE_TEST_SUITE_P(Belvane, Generation, ::testing::Values(belvane));
-INSTANTIATE_TEST_SUITE_P(Belvane, GenerationReelle, ::testing::Values(belvane));
+INSTANTIATE_TEST_SUITE_P(Belvane, GenerationReelle, generation_reelle(belvane), nom_de_locale);
 
 // Places the unused pieces cell after cell in board order, each matching its left and lower
 // neighbours; the board when every cell is filled.

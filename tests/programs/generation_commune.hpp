@@ -3,16 +3,19 @@
 // scripted zenity first on PATH; each program's test file instantiates them with its texts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "resolution/fichier_instance.hpp"
 #include "resolution/modele.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/locales.hpp"
 #include "tests/harness/programme_lance.hpp"
 #include "tests/harness/xvfb.hpp"
 #include "tests/harness/zenity_arguments.hpp"
@@ -73,9 +76,11 @@ protected:
   harness::zenity_scripte zenity;
 
   // Runs the program in the test's directory; DISPLAY is removed: it opens no window.
-  harness::resultat_programme lancer(std::map<std::string, std::string> variables = {}) {
+  harness::resultat_programme lancer(std::map<std::string, std::string> variables = {},
+                                     const std::function<void()>& preparer = {}) {
     variables.emplace("DISPLAY", "");
-    return harness::lancer_programme(harness::programme_construit(GetParam().nom), dossier.chemin, variables);
+    return harness::lancer_programme(harness::programme_construit(GetParam().nom), dossier.chemin, variables,
+                                     preparer);
   }
 
   // Answers the start dialog, the three sliders (colours, rows, columns) and the file name.
@@ -112,6 +117,17 @@ TEST_P(Generation, NouveauFichierAuNomDifficile) {
   verifier_instance(fichier(nom), 4, 2, 3);
   EXPECT_EQ(zenity.appels(), cinq_dialogues());
   for (int appel = 1; appel <= 5; ++appel) EXPECT_EQ(zenity.repertoire_appel(appel), dossier.chemin.string());
+}
+
+TEST_P(Generation, LesDialoguesAboutissentSousUnParentQuiIgnoreSigchld) {
+  // Ignored through exec, SIGCHLD made every dialog's status a failure to wait for the shell.
+  repondre_jusquau_nom(3, 2, 4, "sous sigchld ignore");
+  const auto resultat = lancer({}, [] { ::signal(SIGCHLD, SIG_IGN); });
+  EXPECT_EQ(resultat.statut, 0);
+  EXPECT_EQ(resultat.erreurs, "");
+  EXPECT_EQ(resultat.sortie, sortie_complete());
+  verifier_instance(fichier("sous sigchld ignore"), 4, 2, 3);
+  EXPECT_EQ(zenity.appels(), cinq_dialogues());
 }
 
 TEST_P(Generation, SortieStandardSansQuestion) {
@@ -209,18 +225,33 @@ TEST_P(Generation, NomImpossibleAEcrire) {
   }
 }
 
-// Against the real zenity under the test's own Xvfb, answered with keys as a user would.
-class GenerationReelle : public harness::test_sous_xvfb, public ::testing::WithParamInterface<programme> {
+// Against the real zenity under the test's own Xvfb, answered with keys as a user would, with the
+// program started in the POSIX locale and in a UTF-8 one: the accented texts show in both.
+class GenerationReelle : public harness::test_sous_xvfb,
+                         public ::testing::WithParamInterface<std::tuple<programme, harness::locale_de_test>> {
 protected:
+  const programme& le_programme() const { return std::get<0>(GetParam()); }
+
   harness::dossier_temporaire dossier;
 };
+
+// The test names' suffix: the locale.
+inline std::string nom_de_locale(const ::testing::TestParamInfo<std::tuple<programme, harness::locale_de_test>>& info) {
+  return std::get<1>(info.param).nom;
+}
+
+// The parameters of GenerationReelle for the program: the two locales.
+inline auto generation_reelle(const programme& p) {
+  return ::testing::Combine(::testing::Values(p), ::testing::Values(harness::locale_posix, harness::locale_utf8));
+}
 
 TEST_P(GenerationReelle, CurseursEtNomAuClavier) {
   const std::string nom = "instance au clavier 'q'.txt";
   harness::conducteur_zenity utilisateur;
-  const auto programme_lance = harness::programme_construit(GetParam().nom);
+  const auto programme_lance = harness::programme_construit(le_programme().nom);
+  const auto variables = harness::variables_de(std::get<1>(GetParam()));
   const auto resultat = harness::pendant_dialogues(
-      serveur(), [&] { return harness::lancer_programme(programme_lance, dossier.chemin); },
+      serveur(), [&] { return harness::lancer_programme(programme_lance, dossier.chemin, variables); },
       [&] {
         const std::string curseur = "Quadravel : choisissez une valeur";
         utilisateur.touches(utilisateur.suivant("Quadravel : information"), {"Return"});
@@ -230,7 +261,7 @@ TEST_P(GenerationReelle, CurseursEtNomAuClavier) {
         utilisateur.saisir(utilisateur.suivant("Quadravel"), nom);
       });
   EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
-  EXPECT_EQ(resultat.sortie, GetParam().lancement + GetParam().fin + "\n" + credit);
+  EXPECT_EQ(resultat.sortie, le_programme().lancement + le_programme().fin + "\n" + credit);
   verifier_instance(harness::lire_fichier(dossier.chemin / nom), 4, 2, 3);
 }
 
