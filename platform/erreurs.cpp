@@ -1,5 +1,6 @@
 #include "platform/erreurs.hpp"
 
+#include <cerrno>
 #include <cstring>
 
 namespace platform {
@@ -12,8 +13,15 @@ Exception::Exception(std::string nom, std::string arguments)
 std::string argument_texte(const std::string& texte) {
   std::string resultat = "\"";
   for (char caractere : texte) {
-    if (caractere == '"' || caractere == '\\') resultat += '\\';
-    resultat += caractere;
+    const auto octet = static_cast<unsigned char>(caractere);
+    if (caractere == '"' || caractere == '\\') resultat += {'\\', caractere};
+    else if (caractere == '\n') resultat += "\\n";
+    else if (caractere == '\t') resultat += "\\t";
+    else if (caractere == '\r') resultat += "\\r";
+    else if (octet < 32 || octet == 127)
+      resultat += {'\\', static_cast<char>('0' + octet / 100), static_cast<char>('0' + octet / 10 % 10),
+                   static_cast<char>('0' + octet % 10)};
+    else resultat += caractere;
   }
   return resultat + "\"";
 }
@@ -36,6 +44,10 @@ Match_failure::Match_failure(std::string fichier, int ligne, int colonne)
 
 void lever_sys_error(const std::string& objet, int numero_erreur) {
   throw Sys_error(objet + ": " + std::strerror(numero_erreur));
+}
+
+void refuser_octet_nul(const std::string& nom) {
+  if (nom.find('\0') != std::string::npos) lever_sys_error(nom, EINVAL);
 }
 
 }  // namespace platform

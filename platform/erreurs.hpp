@@ -15,6 +15,8 @@ public:
   const std::string& nom() const noexcept { return nom_; }
   const std::string& arguments() const noexcept { return arguments_; }
   // The name, followed by the arguments in parentheses when there are some.
+  const std::string& rapport() const noexcept { return rapport_; }
+  // The report as a C string.
   const char* what() const noexcept override { return rapport_.c_str(); }
 
 private:
@@ -23,7 +25,10 @@ private:
   std::string rapport_;
 };
 
-// A text argument as the report prints it: in double quotes, with " and \ escaped.
+// A text argument as the report prints it, always on one line: in double quotes; " and \ with a
+// backslash before them; line feed, tab and carriage return as \n, \t and \r; every other byte
+// below 32, and 127, as a backslash and three decimal digits (NUL as \000); other bytes, UTF-8
+// included, as they are.
 std::string argument_texte(const std::string& texte);
 
 // Carries a text: a caller passed a value outside what the operation takes.
@@ -78,5 +83,9 @@ private:
 
 // Sys_error for a failed system call on `objet`: "objet: strerror(errno)".
 [[noreturn]] void lever_sys_error(const std::string& objet, int numero_erreur);
+
+// Sys_error "nom: Invalid argument" when the name (of a file, or a command line) holds a NUL
+// byte, where the system would take it cut short.
+void refuser_octet_nul(const std::string& nom);
 
 }  // namespace platform

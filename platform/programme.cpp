@@ -11,7 +11,10 @@ namespace platform {
 
 void terminer_sur_erreur(const std::string& rapport) noexcept {
   std::fflush(stdout);
-  std::fprintf(stderr, "Fatal error: exception %s\n", rapport.c_str());
+  // Written with its length: nothing in the report may cut it short.
+  std::fputs("Fatal error: exception ", stderr);
+  std::fwrite(rapport.data(), 1, rapport.size(), stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -24,7 +27,7 @@ int executer_programme(const std::function<void()>& demarrage, const std::functi
     // instead of a success status for lost text.
     console::vider();
   } catch (const Exception& erreur) {
-    terminer_sur_erreur(erreur.what());
+    terminer_sur_erreur(erreur.rapport());
   } catch (const std::bad_alloc&) {
     terminer_sur_erreur("Out_of_memory");
   } catch (const std::exception& erreur) {

@@ -54,7 +54,7 @@ int statut_de(const std::string& ligne, int statut, int numero_erreur) {
 }  // namespace
 
 int executer_commande(const std::string& ligne) {
-  if (ligne.find('\0') != std::string::npos) lever_sys_error(ligne, EINVAL);
+  refuser_octet_nul(ligne);
   int statut = 0;
   int numero_erreur = 0;
   {

@@ -17,11 +17,13 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct cas_de_fin {
   const char* description;
   std::function<void()> entree;
   int statut;
-  const char* erreur;
+  std::string erreur;
 };
 
 // Each ending of a program as the child shows it: its status and its report, the text written
@@ -33,6 +35,14 @@ TEST(Programme, ChaqueErreurFinitAvecSonRapportEtLeStatut2) {
       {"an integer", [] { throw Temps::Error_Annule(1); }, 2, "Fatal error: exception Temps.Error_Annule(1)\n"},
       {"a text with quotes and a backslash", [] { throw platform::Failure("a \"b\" \\ c"); }, 2,
        "Fatal error: exception Failure(\"a \\\"b\\\" \\\\ c\")\n"},
+      {"control characters, UTF-8 and other bytes",
+       [] { throw platform::Failure("a\nb\tc\rd\0e\x01\x1f\x7f \xc3\xa9\xff~"s); }, 2,
+       "Fatal error: exception Failure(\"a\\nb\\tc\\rd\\000e\\001\\031\\127 \xc3\xa9\xff~\")\n"},
+      {"a system error naming a file with a NUL byte",
+       [] { throw platform::Sys_error("x\0y.txt: Invalid argument"s); }, 2,
+       "Fatal error: exception Sys_error(\"x\\000y.txt: Invalid argument\")\n"},
+      {"a report that holds a NUL byte itself", [] { throw platform::Exception("Test.Brut", "a\0b"s); },
+       2, "Fatal error: exception Test.Brut(a\0b)\n"s},
       {"a system error", [] { throw platform::Sys_error("x/y: No such file or directory"); }, 2,
        "Fatal error: exception Sys_error(\"x/y: No such file or directory\")\n"},
       {"a text and two integers", [] { throw platform::Match_failure("f.ml", 3, -4); }, 2,
