@@ -1,15 +1,21 @@
 // Loads arbitrary bytes through the instance reader users hit, and through its tokeniser and
-// integer syntax. The reader may only return a well-formed instance, which must survive a write
-// and a second read, or raise one of its own errors; anything else aborts.
+// integer syntax. The streaming reader must give what a plain reader built here from the public
+// pieces gives (whole lines cut by decoupe, tokens converted by entier_of_string): the same
+// instance, or the same error (Failure with the same text). An instance read must be well formed
+// and survive a write and a second read; anything else aborts.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "resolution/fichier_instance.hpp"
 
@@ -70,24 +76,55 @@ void verifier_entier(std::string_view jeton) {
   if (valeur) exiger(entier_of_string(std::to_string(*valeur)) == valeur);
 }
 
+// The reader as the text format describes it, line by line: each line split by decoupe, every
+// token converted before the count of the line is looked at, the line count checked at the end.
+instance lecture_de_reference(std::string_view texte) {
+  instance lue{0, 0, 0, {}};
+  long long lignes = 0;
+  while (!texte.empty()) {
+    std::size_t fin = std::min(texte.find('\n'), texte.size());
+    std::vector<int> nombres;
+    for (const std::string& jeton : decoupe(texte.substr(0, fin))) {
+      std::optional<int> nombre = entier_of_string(jeton);
+      if (!nombre) throw platform::Failure("int_of_string");
+      nombres.push_back(*nombre);
+    }
+    texte.remove_prefix(std::min(fin + 1, texte.size()));
+    if (nombres.size() != (lignes == 0 ? 3u : 4u)) throw Error_Parse_instance();
+    if (lignes == 0) lue = instance{nombres[2], nombres[1], nombres[0], {}};
+    else lue.pieces.push_back(piece_of_listcouleur(nombres));
+    ++lignes;
+  }
+  long long produit = static_cast<long long>(lue.m) * lue.n;
+  if (produit > INT_MAX || lignes != produit + 1) throw Error_Parse_instance();
+  return lue;
+}
+
+// What a reading gives: an instance, or the report of one of the reader's two format errors.
+using issue_de_lecture = std::variant<instance, std::string>;
+
+template <class Lecture>
+issue_de_lecture issue_de(Lecture&& lecture) {
+  try {
+    return lecture();
+  } catch (const platform::Failure& erreur) {
+    return std::string(erreur.what());
+  } catch (const Error_Parse_instance& erreur) {
+    return std::string(erreur.what());
+  }
+}
+
 void verifier_lecture(std::string_view texte) {
   const std::string entree = dossier_de_travail() / "entree";
   const std::string sortie = dossier_de_travail() / "sortie";
   remplacer_contenu(entree, texte);
-  instance lue{};
-  try {
-    lue = lecture_instance(entree);
-  } catch (const platform::Failure& erreur) {
-    exiger(erreur.texte() == "int_of_string");
-    return;
-  } catch (const Error_Parse_instance&) {
-    return;
-  } catch (const platform::Sys_error&) {
-    return;
-  }
-  exiger(static_cast<long long>(lue.pieces.size()) == static_cast<long long>(lue.m) * lue.n);
-  ecriture_instance(lue, sortie, [](const std::string&) {});
-  exiger(lecture_instance(sortie) == lue);
+  issue_de_lecture issue = issue_de([&] { return lecture_instance(entree); });
+  exiger(issue == issue_de([&] { return lecture_de_reference(texte); }));
+  const instance* lue = std::get_if<instance>(&issue);
+  if (lue == nullptr) return;
+  exiger(static_cast<long long>(lue->pieces.size()) == static_cast<long long>(lue->m) * lue->n);
+  ecriture_instance(*lue, sortie, [](const std::string&) {});
+  exiger(lecture_instance(sortie) == *lue);
 }
 
 }  // namespace

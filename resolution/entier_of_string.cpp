@@ -1,22 +1,10 @@
 #include "resolution/entier_of_string.hpp"
 
 #include <limits>
-#include <utility>
 
 namespace Resolution {
 
 namespace {
-
-// The base a prefix names ("0x", "0o", "0b", either case), and the prefix's length; base 10 without one.
-std::pair<int, std::size_t> base_du_prefixe(std::string_view chiffres) noexcept {
-  if (chiffres.size() < 2 || chiffres[0] != '0') return {10, 0};
-  switch (chiffres[1]) {
-    case 'x': case 'X': return {16, 2};
-    case 'o': case 'O': return {8, 2};
-    case 'b': case 'B': return {2, 2};
-    default: return {10, 0};
-  }
-}
 
 // The value of a digit in the base, or -1 when it is none.
 int valeur_chiffre(char caractere, int base) noexcept {
@@ -27,27 +15,63 @@ int valeur_chiffre(char caractere, int base) noexcept {
   return valeur < base ? valeur : -1;
 }
 
+// The base that the letter after a leading "0" names, or 0 when it names none.
+int base_du_prefixe(char lettre) noexcept {
+  switch (lettre) {
+    case 'x': case 'X': return 16;
+    case 'o': case 'O': return 8;
+    case 'b': case 'B': return 2;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
-std::optional<int> entier_of_string(std::string_view jeton) noexcept {
-  bool negatif = !jeton.empty() && jeton[0] == '-';
-  if (negatif) jeton.remove_prefix(1);
-  auto [base, longueur_prefixe] = base_du_prefixe(jeton);
-  jeton.remove_prefix(longueur_prefixe);
-  // The magnitude may reach |INT_MIN| for a negative value; stopping there keeps it from overflowing.
-  const long long limite = static_cast<long long>(std::numeric_limits<int>::max()) + (negatif ? 1 : 0);
-  long long magnitude = 0;
-  bool chiffre_vu = false;
-  for (char caractere : jeton) {
-    if (caractere == '_' && chiffre_vu) continue;
-    int chiffre = valeur_chiffre(caractere, base);
-    if (chiffre < 0) return std::nullopt;
-    magnitude = magnitude * base + chiffre;
-    if (magnitude > limite) return std::nullopt;
-    chiffre_vu = true;
+bool entier_progressif::ajouter(char caractere) noexcept {
+  switch (etape_) {
+    case etape::debut:
+      if (caractere == '-') {
+        negatif_ = true;
+        etape_ = etape::apres_moins;
+        return true;
+      }
+      [[fallthrough]];
+    case etape::apres_moins:
+      if (caractere != '0') return prendre_chiffre(caractere);
+      etape_ = etape::zero_initial;
+      return true;
+    case etape::zero_initial:
+      if (int base = base_du_prefixe(caractere); base != 0) {
+        base_ = base;
+        etape_ = etape::apres_prefixe;
+        return true;
+      }
+      etape_ = etape::chiffres;
+      [[fallthrough]];
+    case etape::chiffres:
+      return caractere == '_' || prendre_chiffre(caractere);
+    case etape::apres_prefixe:
+      return prendre_chiffre(caractere);
+    case etape::refus:
+      break;
   }
-  if (!chiffre_vu) return std::nullopt;
-  return static_cast<int>(negatif ? -magnitude : magnitude);
+  return false;
+}
+
+bool entier_progressif::prendre_chiffre(char caractere) noexcept {
+  // The magnitude may reach |INT_MIN| for a negative value; stopping there keeps it from overflowing.
+  const long long limite = static_cast<long long>(std::numeric_limits<int>::max()) + (negatif_ ? 1 : 0);
+  const int chiffre = valeur_chiffre(caractere, base_);
+  magnitude_ = magnitude_ * base_ + chiffre;
+  etape_ = chiffre < 0 || magnitude_ > limite ? etape::refus : etape::chiffres;
+  return etape_ != etape::refus;
+}
+
+std::optional<int> entier_of_string(std::string_view jeton) noexcept {
+  entier_progressif entier;
+  for (char caractere : jeton)
+    if (!entier.ajouter(caractere)) return std::nullopt;
+  return entier.valeur();
 }
 
 }  // namespace Resolution

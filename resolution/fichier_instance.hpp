@@ -40,7 +40,9 @@ void ecriture_instance(const instance& inst, const std::string& nom,
 // Reads an instance file. Failure "int_of_string" for a token that is no integer (before its line's
 // count is looked at); Error_Parse_instance for a header without 3 numbers or a piece line without
 // 4, and, once the file is read, for a line count other than m·n + 1 (or an m·n outside int);
-// Sys_error "nom: reason" when the file cannot be opened or read.
+// Sys_error "nom: reason" when the file cannot be opened or read ("nom: Invalid argument" for a
+// name holding a NUL byte). Failure comes at the first byte after which the token being read
+// can no longer convert, and the reader's memory does not grow with the length of a line.
 instance lecture_instance(const std::string& nom);
 
 // The tokens of texte, cut at each separator except its last character: two separators in a row

@@ -42,4 +42,11 @@ void ecrire_fichier(const std::filesystem::path& fichier, const std::string& tex
   if (!flux || !(flux << texte) || !flux.flush()) throw std::runtime_error("cannot write " + fichier.string());
 }
 
+std::vector<std::string> noms_dans(const std::filesystem::path& dossier) {
+  std::vector<std::string> noms;
+  for (const std::filesystem::directory_entry& entree : std::filesystem::directory_iterator(dossier))
+    noms.push_back(entree.path().filename());
+  return noms;
+}
+
 }  // namespace harness

@@ -2,6 +2,7 @@
 // Temporary directories and whole-file reads and writes for tests.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace harness {
 
@@ -29,5 +30,8 @@ std::string lire_fichier(const std::filesystem::path& fichier);
 
 // Replaces the file's content by the text; throws std::runtime_error when it cannot.
 void ecrire_fichier(const std::filesystem::path& fichier, const std::string& texte);
+
+// The names in a directory, in no particular order: what a writer left there.
+std::vector<std::string> noms_dans(const std::filesystem::path& dossier);
 
 }  // namespace harness

@@ -19,6 +19,7 @@
 #include "platform/console.hpp"
 #include "resolution/aleatoire.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
+#include "tests/harness/erreur_de.hpp"
 #include "tests/harness/processus_enfant.hpp"
 #include "tests/resolution/outils_exceptions.hpp"
 
@@ -53,12 +54,7 @@ std::string sys_error(const std::string& texte) { return "Sys_error(\"" + texte 
 // The report an error leaving a child process prints.
 std::string rapport_fatal(const std::string& rapport) { return "Fatal error: exception " + rapport + "\n"; }
 
-// The names in a directory: a writer must leave no temporary file behind.
-std::vector<std::string> noms_dans(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  for (const fs::directory_entry& entree : fs::directory_iterator(dossier)) noms.push_back(entree.path().filename());
-  return noms;
-}
+using harness::noms_dans;
 
 mode_t permissions_de(const fs::path& chemin) {
   struct stat etat {};
@@ -182,6 +178,81 @@ TEST_F(FichierInstance, ChaqueTexteMalFormeEchoueAvecSonErreur) {
   }
 }
 
+// Each case is a file's beginning, the error that this beginning decides and whether it decides
+// it before the file's end. The error is the one of the first line at fault, a bad token before
+// its line's count: the same with any continuation, so also when the input never ends.
+struct cas_decisif {
+  const char* description;
+  std::string debut;
+  std::string rapport;
+  bool avant_la_fin;
+};
+
+const cas_decisif cas_decisifs[] = {
+    {"a NUL byte", std::string("\0", 1), pas_un_entier, true},
+    {"a letter inside a piece line", "1 1 4\n1 2 x", pas_un_entier, true},
+    {"a carriage return", "1 1 4\r", pas_un_entier, true},
+    {"a value growing beyond int", "1 1 4\n1 2 3 21474836470", pas_un_entier, true},
+    {"two blanks", "1 1 4\n1  ", pas_un_entier, true},
+    {"a blank that starts a line", " ", pas_un_entier, true},
+    {"a prefix without digits, then a blank", "0x ", pas_un_entier, true},
+    {"a bad sixth token of a header", "1 1 4 5 6 x", pas_un_entier, true},
+    {"a bad token after too many lines", "1 1 4\n1 2 3 4\n1 2 3 4\n1 x", pas_un_entier, true},
+    {"a bad token after a header whose m*n leaves int", "65536 65536 4\n1 x", pas_un_entier, true},
+    {"a blank before the line feed", "1 1 4 \n", pas_un_entier, true},
+    {"a header of two numbers", "1 2\n", erreur_parse, true},
+    {"a piece line of five numbers", "1 1 4\n1 2 3 4 5\n", erreur_parse, true},
+    {"an empty line before a bad token", "1 1 4\n\nx", erreur_parse, true},
+    {"a blank at the very end", "1 1 4\n1 2 3 4 ", pas_un_entier, false},
+    {"a last piece line of three", "1 1 4\n1 2 3", erreur_parse, false},
+    {"too many lines, each well formed", "1 1 4\n1 2 3 4\n1 2 3 4\n", erreur_parse, false},
+};
+
+TEST_F(FichierInstance, LErreurEstCelleDeLaPremiereLigneFautive) {
+  for (const cas_decisif& c : cas_decisifs) {
+    SCOPED_TRACE(c.description);
+    ecrire("fichier", c.debut);
+    EXPECT_EQ(harness::erreur_de([&] { lecture_instance(chemin("fichier")); }), c.rapport);
+  }
+}
+
+// The input is a pipe whose write end the reading process keeps open: the reader gets the
+// beginning, then would wait for ever; an alarm ends a reader that waits.
+TEST_F(FichierInstance, LErreurVientDesQueLOctetQuiLaDecideEstLu) {
+  for (const cas_decisif& c : cas_decisifs) {
+    if (!c.avant_la_fin) continue;
+    SCOPED_TRACE(c.description);
+    const std::string debut = c.debut;
+    harness::resultat_enfant r = harness::executer_dans_enfant(dossier.chemin, "", [debut] {
+      int tube[2];
+      if (::pipe(tube) != 0 || ::write(tube[1], debut.data(), debut.size()) != static_cast<ssize_t>(debut.size()))
+        throw platform::Failure("pipe");
+      ::alarm(10);
+      lecture_instance("/dev/fd/" + std::to_string(tube[0]));
+    });
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreur, rapport_fatal(c.rapport));
+  }
+}
+
+// An endless input fails at its first byte that cannot belong to an integer. The child reads
+// under an address-space limit, so that a reader that keeps the line cannot take the machine's
+// memory; a sanitizer's shadow memory does not fit under such a limit.
+TEST_F(FichierInstance, UnFluxSansFinEchoueAuPremierOctetQuiNeConvertitPas) {
+  for (const char* flux : {"/dev/zero", "/dev/urandom"}) {
+    SCOPED_TRACE(flux);
+    harness::resultat_enfant r = harness::executer_dans_enfant(dossier.chemin, "", [flux] {
+#ifndef __SANITIZE_ADDRESS__
+      const rlimit limite{1 << 30, 1 << 30};
+      if (::setrlimit(RLIMIT_AS, &limite) != 0) throw platform::Failure("setrlimit");
+#endif
+      lecture_instance(flux);
+    });
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.erreur, rapport_fatal(pas_un_entier));
+  }
+}
+
 TEST_F(FichierInstance, UnFichierQuOnNePeutLireDonneSysErrorAvecSonNom) {
   EXPECT_EQ(rapport_de<platform::Sys_error>([&] { lecture_instance(chemin("absent")); }),
             sys_error(chemin("absent") + ": No such file or directory"));
@@ -267,6 +338,35 @@ TEST(EntierOfString, ToutAutreTexteEchoue) {
   for (const char* jeton : table) EXPECT_EQ(entier_of_string(jeton), std::nullopt) << "\"" << jeton << "\"";
   EXPECT_EQ(entier_of_string("0x_1"), std::nullopt) << "'_' only after a digit";
   EXPECT_EQ(entier_of_string(std::string_view("1\0", 2)), std::nullopt);
+}
+
+// The character at which a token is refused is the first after which no continuation can make
+// an integer; a beginning that some continuation completes is never refused, even when it does
+// not convert yet.
+TEST(EntierProgressif, RefuseAuPremierCaractereSansSuitePossible) {
+  struct cas {
+    std::string jeton;
+    std::size_t refus;  // the position of the refused character, npos when none is refused
+    std::optional<int> valeur;
+  };
+  const std::size_t aucun = std::string::npos;
+  const cas table[] = {
+      {"12x34", 2, {}},           {"-", aucun, {}},           {"-0", aucun, 0},        {"0x", aucun, {}},
+      {"0x_", 2, {}},             {"0_x1", 2, {}},            {"00x1", 2, {}},         {"0b12", 3, {}},
+      {"2147483647", aucun, INT_MAX}, {"21474836470", 10, {}}, {"-2147483648", aucun, INT_MIN},
+      {"-21474836480", 11, {}},   {"0000000000000000000007", aucun, 7}, {"1___", aucun, 1},
+      {"+1", 0, {}},              {std::string("\0", 1), 0, {}}, {"1\r", 1, {}},    {"--", 1, {}},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE("\"" + c.jeton + "\"");
+    entier_progressif entier;
+    std::size_t refus = aucun;
+    for (std::size_t k = 0; k < c.jeton.size(); ++k)
+      if (!entier.ajouter(c.jeton[k]) && refus == aucun) refus = k;
+    EXPECT_EQ(refus, c.refus);
+    EXPECT_EQ(entier.valeur(), c.valeur);
+    EXPECT_FALSE(refus != aucun && entier.ajouter('1')) << "a refused token stays refused";
+  }
 }
 
 TEST(PieceOfListcouleur, LesQuatrePremiersNombresSontDroiteHautGaucheBas) {
