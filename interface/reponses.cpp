@@ -11,6 +11,7 @@
 namespace Interface {
 
 std::string parse_fichier(const std::string& fichier) {
+  platform::refuser_octet_nul(fichier);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> flux(std::fopen(fichier.c_str(), "rb"), std::fclose);
   if (!flux) platform::lever_sys_error(fichier, errno);
   std::string ligne;

@@ -7,7 +7,8 @@
 namespace Interface {
 
 // The first line of the file, without its line feed. Sys_error "file: reason" when it
-// cannot be opened or read; End_of_file when it is empty.
+// cannot be opened or read ("file: Invalid argument" for a name holding a NUL byte);
+// End_of_file when it is empty.
 std::string parse_fichier(const std::string& fichier);
 
 // The first line of the file as an integer in the syntax of entier_of_string (decimal, as

@@ -61,6 +61,8 @@ void ecriture_instance(const instance& inst, const std::string& nom, const confi
     platform::console::vider();
     return;
   }
+  // Before the existence test: the system would look for the name cut at its NUL byte.
+  platform::refuser_octet_nul(nom);
   if (existe(nom)) hook(nom);
   fichier_en_ecriture fichier(nom);
   emettre_instance(inst, [&fichier](std::string_view jeton) { fichier.ecrire(jeton); });

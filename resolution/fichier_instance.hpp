@@ -33,7 +33,8 @@ void demande_confirmation(const std::string& nom);
 // Writes the instance under nom ("stdout": standard output, flushed token by token), after asking
 // the hook when something exists under another name; the hook's exception leaves unchanged, with
 // nothing opened. Sys_error "nom: reason" when the file cannot be opened or written; an existing
-// file is then left as it was (see fichier_en_ecriture).
+// file is then left as it was (see fichier_en_ecriture). A name holding a NUL byte gives Sys_error
+// "nom: Invalid argument" before anything is asked or written.
 void ecriture_instance(const instance& inst, const std::string& nom,
                        const confirmation_ecrasement& hook = demande_confirmation);
 

@@ -78,6 +78,7 @@ void ecrire_sortie(const canal_sortie& canal, std::string_view texte) {
 }
 
 fichier_en_ecriture::fichier_en_ecriture(const std::string& nom) : nom_(nom) {
+  platform::refuser_octet_nul(nom);
   if (std::optional<std::string> cible = cible_remplacable(nom)) ouvrir_temporaire(*cible);
   else ouvrir_directement();
 }

@@ -29,7 +29,8 @@ void ecrire_sortie(const canal_sortie& canal, std::string_view texte);
 // directly, each text at once.
 class fichier_en_ecriture {
 public:
-  // Opens the output; Sys_error "nom: reason" when it cannot be opened.
+  // Opens the output; Sys_error "nom: reason" when it cannot be opened, "nom: Invalid argument"
+  // for a name holding a NUL byte.
   explicit fichier_en_ecriture(const std::string& nom);
   // An output left without terminer is abandoned: its temporary file is removed.
   ~fichier_en_ecriture();

@@ -45,6 +45,14 @@ TEST_F(Reponses, FichierVideOuAbsent) {
   EXPECT_EQ(erreur_de([] { parse_fichier("absent"); }), "Sys_error(\"absent: No such file or directory\")");
 }
 
+// The name cut at its NUL byte would be the answer file itself.
+TEST_F(Reponses, NomAvecOctetNulRefuse) {
+  fichier("7\n");
+  EXPECT_EQ(erreur_de([] { parse_fichier(std::string("reponse\0.bak", 12)); }),
+            "Sys_error(\"reponse\\000.bak: Invalid argument\")");
+  EXPECT_EQ(erreur_de([] { parse_int(std::string("reponse\0", 8)); }), "Sys_error(\"reponse\\000: Invalid argument\")");
+}
+
 TEST_F(Reponses, EntierDuCurseur) {
   const std::pair<std::string, int> table[] = {{"7\n", 7}, {"16\n", 16}, {"12", 12}, {"-3\n", -3}, {"1\n9\n", 1}};
   for (const auto& [contenu, valeur] : table) {

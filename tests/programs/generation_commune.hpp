@@ -225,6 +225,19 @@ TEST_P(Generation, NomImpossibleAEcrire) {
   }
 }
 
+// The system would take the name cut at its NUL byte, and write "x".
+TEST_P(Generation, NomAvecOctetNulRefuse) {
+  const std::string nom("x\0y.txt", 7);
+  repondre_jusquau_nom(2, 2, 2, nom);
+  const auto resultat = lancer();
+  EXPECT_EQ(resultat.statut, 2);
+  EXPECT_EQ(resultat.erreurs, "Fatal error: exception Sys_error(\"x\\000y.txt: Invalid argument\")\n");
+  EXPECT_EQ(resultat.sortie, GetParam().lancement);
+  EXPECT_EQ(zenity.appels(), cinq_dialogues()) << "no overwrite question";
+  EXPECT_FALSE(std::filesystem::exists(dossier.chemin / "x"));
+  EXPECT_FALSE(std::filesystem::exists(dossier.chemin / "y.txt"));
+}
+
 // Against the real zenity under the test's own Xvfb, answered with keys as a user would, with the
 // program started in the POSIX locale and in a UTF-8 one: the accented texts show in both.
 class GenerationReelle : public harness::test_sous_xvfb,

@@ -414,6 +414,30 @@ TEST_F(FichierInstance, UnNomQuOnNePeutOuvrirDonneSysErrorAvecLeNom) {
   EXPECT_THAT(noms_dans(dossier.chemin / "dossier"), IsEmpty());
 }
 
+// The system would take a name holding NUL cut short at it: the name "x" followed by NUL and
+// "y.txt" would stand for x, which exists here (and would be asked about, then replaced).
+TEST_F(FichierInstance, UnNomAvecUnOctetNulEstRefuseSansRienToucher) {
+  ecrire("x", texte_exemple);
+  const std::string nom = chemin("x") + std::string(1, '\0') + "y.txt";
+  const std::string refus = nom + ": Invalid argument";
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"ecriture_instance", [&] { ecriture_instance(instance{1, 0, 0, {}}, nom, jamais_appele); }},
+      {"fichier_en_ecriture", [&] { fichier_en_ecriture fichier(nom); }},
+      {"lecture_instance", [&] { lecture_instance(nom); }},
+  };
+  for (const auto& [operation, action] : operations) {
+    SCOPED_TRACE(operation);
+    try {
+      action();
+      ADD_FAILURE() << "nothing was raised";
+    } catch (const platform::Sys_error& erreur) {
+      EXPECT_EQ(erreur.texte(), refus);
+    }
+    EXPECT_EQ(lire("x"), texte_exemple);
+    EXPECT_THAT(noms_dans(dossier.chemin), ElementsAre("x"));
+  }
+}
+
 TEST_F(FichierInstance, UnFichierRemplaceGardeSesPermissions) {
   for (mode_t mode : {0640, 0600, 0754, 0444}) {
     SCOPED_TRACE(testing::Message() << std::oct << mode);
