@@ -1,12 +1,12 @@
 #include "interface/reponses.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <memory>
-#include <optional>
+#include <system_error>
 
 #include "platform/erreurs.hpp"
-#include "resolution/entier_of_string.hpp"
 
 namespace Interface {
 
@@ -24,9 +24,13 @@ std::string parse_fichier(const std::string& fichier) {
 }
 
 int parse_int(const std::string& fichier) {
-  const std::optional<int> valeur = Resolution::entier_of_string(parse_fichier(fichier));
-  if (!valeur) throw platform::Failure("int_of_string");
-  return *valeur;
+  // from_chars reads exactly an optional '-' and decimal digits, within int, in any locale.
+  const std::string ligne = parse_fichier(fichier);
+  const char* const fin = ligne.data() + ligne.size();
+  int valeur = 0;
+  const auto [arret, erreur] = std::from_chars(ligne.data(), fin, valeur);
+  if (erreur != std::errc() || arret != fin) throw platform::Failure("int_of_string");
+  return valeur;
 }
 
 color parse_color(const std::string& fichier) {

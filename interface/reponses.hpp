@@ -11,8 +11,9 @@ namespace Interface {
 // End_of_file when it is empty.
 std::string parse_fichier(const std::string& fichier);
 
-// The first line of the file as an integer in the syntax of entier_of_string (decimal, as
-// a slider writes it); Failure "int_of_string" otherwise, and parse_fichier's errors.
+// The first line of the file as a decimal integer, as a slider writes it: an optional '-' and
+// decimal digits, within int, nothing else; Failure "int_of_string" otherwise, and
+// parse_fichier's errors.
 int parse_int(const std::string& fichier);
 
 // The colour whose red, green and blue are the hexadecimal pairs at positions 1-2, 5-6 and

@@ -54,12 +54,22 @@ TEST_F(Reponses, NomAvecOctetNulRefuse) {
 }
 
 TEST_F(Reponses, EntierDuCurseur) {
-  const std::pair<std::string, int> table[] = {{"7\n", 7}, {"16\n", 16}, {"12", 12}, {"-3\n", -3}, {"1\n9\n", 1}};
+  const std::pair<std::string, int> table[] = {{"7\n", 7},     {"16\n", 16},
+                                               {"12", 12},      {"-3\n", -3},
+                                               {"1\n9\n", 1},   {"007\n", 7},
+                                               {"-0\n", 0},     {"2147483647\n", 2147483647},
+                                               {"-2147483648\n", -2147483647 - 1}};
   for (const auto& [contenu, valeur] : table) {
     fichier(contenu);
     EXPECT_EQ(parse_int("reponse"), valeur) << contenu;
   }
-  for (const std::string contenu : {"abc\n", "\n", "7 \n", " 7\n", "7.0\n", "99999999999\n", "-\n"}) {
+}
+
+// Decimal only: the instance files' prefixes and underscores are not a slider's.
+TEST_F(Reponses, EntierDuCurseurNEstQueDecimal) {
+  for (const std::string contenu : {"abc\n", "\n", "7 \n", " 7\n", "7.0\n", "99999999999\n", "-\n", "0x10\n",
+                                    "0X10\n", "0b11\n", "0o7\n", "1_0\n", "+5\n", "5 \n", "2147483648\n",
+                                    "-2147483649\n", "--5\n", "5\r\n", "1e3\n", "\xd9\xa5\n"}) {
     fichier(contenu);
     EXPECT_EQ(erreur_de([] { parse_int("reponse"); }), "Failure(\"int_of_string\")") << contenu;
   }
