@@ -95,7 +95,7 @@ void fichier_en_ecriture::ouvrir_temporaire(const std::string& cible) {
   for (int essai = 0; essai < essais_de_nom_temporaire && descripteur_ < 0; ++essai) {
     std::string temporaire = nom_temporaire(cible);
     // The permissions 0666 pass through the umask, as for any new file.
-    descripteur_ = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descripteur_ = garde_.creer(temporaire, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descripteur_ >= 0) temporaire_ = temporaire;
     else if (existe && (errno == EACCES || errno == EPERM)) return ouvrir_directement();  // a writable file in a closed directory
     else if (errno != EEXIST) echouer(errno);
@@ -129,6 +129,7 @@ void fichier_en_ecriture::terminer() {
   if (fermeture != 0) echouer(errno);
   if (!temporaire_.empty() && ::rename(temporaire_.c_str(), cible_.c_str()) != 0) echouer(errno);
   temporaire_.clear();
+  garde_.lever();
 }
 
 void fichier_en_ecriture::abandonner() noexcept {
@@ -136,6 +137,7 @@ void fichier_en_ecriture::abandonner() noexcept {
   descripteur_ = -1;
   if (!temporaire_.empty()) ::unlink(temporaire_.c_str());
   temporaire_.clear();
+  garde_.lever();
 }
 
 void fichier_en_ecriture::echouer(int numero_erreur) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "resolution/garde_signaux.hpp"
+
 namespace Resolution {
 
 // An output channel: an open file descriptor with the name its errors carry, or standard output.
@@ -26,7 +28,8 @@ void ecrire_sortie(const canal_sortie& canal, std::string_view texte);
 // 0666 less the umask). An existing file that this process may not write fails as its opening
 // would. Anything else (a device, a FIFO), and a file that a new one could not stand for (another
 // user's, one with several links, one in a directory closed to new files), is opened and written
-// directly, each text at once.
+// directly, each text at once. While a temporary file exists, SIGINT, SIGTERM or SIGHUP ending the
+// process removes it first (see garde_signaux; one temporary file of the process at a time).
 class fichier_en_ecriture {
 public:
   // Opens the output; Sys_error "nom: reason" when it cannot be opened, "nom: Invalid argument"
@@ -56,6 +59,7 @@ private:
   std::string temporaire_;  // empty when the file is written directly
   std::string tampon_;      // the text of a temporary file, written at once by terminer
   int descripteur_ = -1;
+  garde_signaux garde_;     // guards temporaire_ against the end signals while it exists
 };
 
 }  // namespace Resolution
