@@ -1,5 +1,6 @@
 // Time and peak memory of the instance reader on endless, hostile and large inputs: /dev/zero,
-// /dev/urandom, one 20 MB line of blanks and a 200 MB file of 25 million valid pieces. Each input
+// /dev/urandom, one 20 MB line of blanks, one 20 MB line of numbers (a header of 10 million
+// fields) and a 200 MB file of 25 million valid pieces. Each input
 // is read by a fresh process of its own (this program run again with --lire and the name) under
 // a 3 GB address-space limit, so that an endless input cannot take the machine's memory; its
 // peak resident size is the one the kernel reports for that child. Prints one line per input.
@@ -47,14 +48,16 @@ void ecrire_tout(std::FILE* fichier, const std::string& texte) {
   if (std::fwrite(texte.data(), 1, texte.size(), fichier) != texte.size()) throw std::runtime_error("write");
 }
 
-// One line of `blancs` blanks.
-void generer_blancs(const fs::path& chemin, std::size_t blancs) {
+// One line: `fois` times the motif, then the end.
+void generer_ligne(const fs::path& chemin, const std::string& motif, std::size_t fois, const std::string& fin) {
   std::FILE* fichier = std::fopen(chemin.c_str(), "wb");
   if (fichier == nullptr) throw std::runtime_error("open " + chemin.string());
-  const std::string bloc(1 << 20, ' ');
-  for (std::size_t ecrits = 0; ecrits < blancs; ecrits += bloc.size())
-    ecrire_tout(fichier, bloc.substr(0, std::min(bloc.size(), blancs - ecrits)));
-  ecrire_tout(fichier, "\n");
+  std::string bloc;
+  for (std::size_t k = 0; k < fois; ++k) {
+    bloc += motif;
+    if (bloc.size() >= (1 << 20)) ecrire_tout(fichier, bloc), bloc.clear();
+  }
+  ecrire_tout(fichier, bloc + fin);
   std::fclose(fichier);
 }
 
@@ -111,15 +114,19 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--lire") return lire(argv[2]);
   const fs::path dossier = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
   const fs::path blancs = dossier / "quadravel-bench-blancs";
+  const fs::path nombres = dossier / "quadravel-bench-nombres";
   const fs::path pieces = dossier / "quadravel-bench-pieces";
-  generer_blancs(blancs, 20'000'000);
+  generer_ligne(blancs, " ", 20'000'000, "\n");
+  generer_ligne(nombres, "1 ", 10'000'000, "1\n");
   generer_pieces(pieces, 5000);
   std::printf("input                                  time     peak RSS      result\n");
   mesurer("/dev/zero", "/dev/zero");
   mesurer("/dev/urandom", "/dev/urandom");
   mesurer("one line of 20 MB of blanks", blancs);
+  mesurer("one line of 10 million numbers", nombres);
   mesurer("200 MB, 25 million pieces", pieces);
   fs::remove(blancs);
+  fs::remove(nombres);
   fs::remove(pieces);
   return 0;
 }
