@@ -97,9 +97,10 @@ evenement attendre_evenement();
 // processed by the server, arrived events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
 void synchroniser();
 
-// While one lives (they nest), what is drawn goes into the retained image only: a frame that
-// falls due is shown as the next one begins, never half-way, so that a whole board appears
-// in one frame. synchroniser and the wait still bring the window up to date.
+// While one lives (they nest), what is drawn and the titles set go into the retained state
+// only: a frame that falls due meanwhile is shown when the outermost batch ends, never
+// half-way, so that a frame shows a whole board under the title set last. synchroniser and
+// the wait still bring the window up to date. Neither end throws.
 class lot_de_dessin {
 public:
   lot_de_dessin() noexcept;

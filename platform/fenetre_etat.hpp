@@ -53,8 +53,11 @@ struct etat_fenetre {
   unsigned long pixel = 0;                              // the drawing colour as the visual has it
   std::unordered_map<int, unsigned long> pixels_alloues;  // colours allocated on a non-TrueColor visual
   std::vector<XPoint> sommets;  // the polygon being filled, in X coordinates
-  std::string titre;        // the last title set
-  std::string titre_envoye;  // the title the X server has
+  std::string titre;  // the last title set
+  // Counts the title changes; the X server has the title of change titre_envoye. A number,
+  // not a copy, so that bringing the window up to date allocates nothing and cannot throw.
+  unsigned long long titre_numero = 0;
+  unsigned long long titre_envoye = 0;
   bool image_a_montrer = false;  // the retained image changed since it was last copied to the window
   bool boutons_collectes = false;
   int lots_ouverts = 0;  // drawing batches under way: no frame is shown meanwhile
@@ -83,6 +86,7 @@ void image_modifiee();
 // Brings the window up to date now: image copied if changed, title sent if changed, pending
 // requests sent, events that arrived moved into the queue. aller_retour: also waits for the
 // server to have handled every request, so that every event it sent before is in the queue.
+// Throws nothing: the end of a drawing batch calls it.
 void rafraichir(bool aller_retour);
 
 // Moves the events that Xlib has already read, or can read without blocking, into the queue.

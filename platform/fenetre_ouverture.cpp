@@ -79,7 +79,6 @@ void liberer_ressources() {
   XCloseDisplay(connexion);  // the window and the pixmap go with the connection
   e.x = {};
   e.pixels_alloues.clear();
-  e.titre_envoye.clear();
   e.boutons_collectes = false;
   e.image_a_montrer = false;
   interne::vider_file();
