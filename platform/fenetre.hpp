@@ -88,6 +88,22 @@ void remplir_polygone(std::span<const point> sommets);
 void dessiner_texte(std::string_view texte);
 void dessiner_caractere(char caractere);
 
+// The pixels that dessiner_texte would ink with the current point at (0, 0): columns gauche
+// to droite and rows bas to haut (y up), ends included; gauche > droite when none. Asks the
+// font, not the server. Graphic_failure with no window open.
+struct encre {
+  int gauche;
+  int bas;
+  int droite;
+  int haut;
+};
+encre encre_du_texte(std::string_view texte);
+
+// The drawing generation: a number that changes with every drawing primitive and every change
+// of the window (opening, closing, resizing, clearing), and with nothing else. Equal numbers
+// at two moments mean that the window showed the same image all along in between.
+unsigned long long generation() noexcept;
+
 // Blocks until the next key press (collected from the opening) or mouse-button press
 // (collected from the first wait), oldest first; the queue keeps the 255 latest. The position
 // is the one at the press, y counted on the window as it was then, whatever resize came since.

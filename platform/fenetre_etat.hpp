@@ -59,6 +59,7 @@ struct etat_fenetre {
   unsigned long long titre_numero = 0;
   unsigned long long titre_envoye = 0;
   bool image_a_montrer = false;  // the retained image changed since it was last copied to the window
+  unsigned long long generation = 0;  // changes with the retained image and with the window
   bool boutons_collectes = false;
   int lots_ouverts = 0;  // drawing batches under way: no frame is shown meanwhile
   long long dernier_rafraichissement = 0;  // coarse monotonic clock, nanoseconds
@@ -80,7 +81,8 @@ XPoint point_x(int x, int y, int hauteur) noexcept;
 // point_x on the window's drawing as it is now.
 XPoint point_x(int x, int y) noexcept;
 
-// Marks the retained image as changed, and brings the window up to date when a frame is due.
+// Marks the retained image as changed (a new drawing generation), and brings the window up
+// to date when a frame is due.
 void image_modifiee();
 
 // Brings the window up to date now: image copied if changed, title sent if changed, pending
@@ -107,7 +109,7 @@ void envoyer_titre();
 // The pixel of a colour 0xRRGGBB on the window's visual (allocated once on a non-TrueColor one).
 unsigned long pixel_of_couleur(int couleur);
 
-// Paints the whole retained image white, keeping the drawing colour.
+// Paints the whole retained image white, keeping the drawing colour (a new drawing generation).
 void peindre_blanc();
 
 // Starts recording X protocol errors instead of letting Xlib end the process.

@@ -89,6 +89,7 @@ void rafraichir(bool aller_retour) {
 void image_modifiee() {
   etat_fenetre& e = etat();
   e.image_a_montrer = true;
+  ++e.generation;
   rafraichir_si_du();
 }
 

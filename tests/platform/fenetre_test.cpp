@@ -246,6 +246,58 @@ TEST_F(fenetre_sous_xvfb, LeTexteSePoseSurLePointCourantEtLAvance) {
   EXPECT_GE(boite[3], 49);
 }
 
+// encre_du_texte names exactly the pixels that dessiner_texte inks, from the current point.
+TEST_F(fenetre_sous_xvfb, LEncreDuTexteEstCelleQueLeTexteLaisse) {
+  const std::string id = ouvrir_montree("Quadravel", " 200x100");
+  for (const char* texte : {"Ag|", "100", "7", "_", "-42", "'"}) {
+    SCOPED_TRACE(texte);
+    fenetre::effacer();
+    fenetre::fixer_couleur(static_cast<int>(noir));
+    fenetre::aller_a(20, 40);
+    fenetre::dessiner_texte(texte);
+    fenetre::synchroniser();
+    const fenetre::encre encre = fenetre::encre_du_texte(texte);
+    EXPECT_EQ(boite_de(harness::capturer(id), noir),
+              (std::array<int, 4>{20 + encre.gauche, 40 + encre.bas, 21 + encre.droite, 41 + encre.haut}));
+  }
+  const fenetre::encre rien = fenetre::encre_du_texte(" ");
+  EXPECT_GT(rien.gauche, rien.droite);
+}
+
+// The drawing generation moves with every primitive and every change of the window, and with
+// nothing else.
+TEST_F(fenetre_sous_xvfb, LaGenerationChangeAChaquePrimitiveEtAvecLaFenetreSeulement) {
+  ouvrir_montree("Quadravel", " 100x100");
+  const std::vector<std::pair<const char*, std::function<void()>>> changements{
+      {"effacer", [] { fenetre::effacer(); }},
+      {"ouvrir une fenetre ouverte", [] { fenetre::ouvrir(" 100x100"); }},
+      {"redimensionner a la meme taille", [] { fenetre::redimensionner(100, 100); }},
+      {"tracer_vers", [] { fenetre::tracer_vers(5, 5); }},
+      {"remplir_polygone", [] { remplir(rouge, {{0, 0}, {9, 0}, {0, 9}}); }},
+      {"dessiner_texte", [] { fenetre::dessiner_texte("a"); }},
+      {"fermer", [] { fenetre::fermer(); }},
+      {"ouvrir", [] { fenetre::ouvrir(" 100x100"); }},
+  };
+  for (const auto& [nom, changement] : changements) {
+    const unsigned long long avant = fenetre::generation();
+    changement();
+    EXPECT_NE(fenetre::generation(), avant) << nom;
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> le_reste{
+      {"fixer_titre", [] { fenetre::fixer_titre("Quadravel autre"); }},
+      {"fixer_couleur", [] { fenetre::fixer_couleur(0x123456); }},
+      {"aller_a", [] { fenetre::aller_a(7, 8); }},
+      {"encre_du_texte", [] { fenetre::encre_du_texte("a"); }},
+      {"synchroniser", [] { fenetre::synchroniser(); }},
+      {"un lot", [] { const fenetre::lot_de_dessin lot; }},
+  };
+  for (const auto& [nom, action] : le_reste) {
+    const unsigned long long avant = fenetre::generation();
+    action();
+    EXPECT_EQ(fenetre::generation(), avant) << nom;
+  }
+}
+
 TEST_F(fenetre_sous_xvfb, EffacerPeintEnBlancEtGardeCouleurEtPointCourant) {
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   remplir(vert, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
@@ -543,6 +595,7 @@ TEST(fenetre_sans_fenetre, SeulesOuvrirTitrePointCourantAllerAEtFermerSePassentD
       {"remplir_polygone", [] { fenetre::remplir_polygone(std::vector<point>{{0, 0}, {1, 0}, {0, 1}}); }},
       {"dessiner_texte", [] { fenetre::dessiner_texte("a"); }},
       {"dessiner_caractere", [] { fenetre::dessiner_caractere('a'); }},
+      {"encre_du_texte", [] { fenetre::encre_du_texte("a"); }},
       {"attendre_evenement", [] { fenetre::attendre_evenement(); }},
       {"largeur", [] { fenetre::largeur(); }},
       {"hauteur", [] { fenetre::hauteur(); }},
