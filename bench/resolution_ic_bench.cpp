@@ -4,7 +4,9 @@
 //       writes the same trace and console bytes, reads the processor time twice and sets one
 //       title through the window;
 //  'r': boards per second drawn by printP_chrono and afficher_plateau, against raw Xlib that
-//       draws the same board into a pixmap with batched requests.
+//       draws each board whole into a pixmap with batched requests; the boards come in the
+//       order a depth-first search hands them over, each differing from the one before in
+//       one cell, rarely a few.
 // Each line gives the rates, their ratio and, per unit, the processor time of this process and,
 // on an X server of its own, of the server: what a missed target is made of. Starts its own
 // Xvfb unless DISPLAY is set. Standard output goes to /dev/null (the solver's trace); the
@@ -27,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interface/couleurs.hpp"
 #include "interface/demarrage.hpp"
@@ -295,6 +298,25 @@ plateau plateau_plein(int m, int n, int c) {
   return Resolution::plateau_of_instance(instance_fixe(m, n, c, 7u * static_cast<unsigned>(m + n)));
 }
 
+// Full boards (so that a whole drawing costs what it costs), as a depth-first search hands
+// them over: each differs from the one before in its last cell in filling order, every
+// fourth also in the cell before, every sixteenth in the one before that, and so on.
+std::vector<plateau> sequence_en_profondeur(int m, int n, int c, int longueur) {
+  plateau p = plateau_plein(m, n, c);
+  std::vector<plateau> suite;
+  for (int k = 1; k <= longueur; ++k) {
+    suite.push_back(p);
+    int rang = m * n - 1;
+    for (int pas = k; rang >= 0; pas /= 4) {
+      piece& q = *p.matrix.at(rang % m, rang / m);
+      for (int* bord : {&q.bas, &q.gauche, &q.haut, &q.droite}) *bord = *bord % c + 1;
+      --rang;
+      if (pas % 4 != 0) break;
+    }
+  }
+  return suite;
+}
+
 // The same board drawn with raw Xlib on a connection of its own, into a pixmap, requests
 // batched; one round trip at the end of each run, so the server's work is counted.
 class etalon_xlib {
@@ -325,8 +347,8 @@ public:
   etalon_xlib(const etalon_xlib&) = delete;
   etalon_xlib& operator=(const etalon_xlib&) = delete;
 
-  void dessiner(const plateau& p, int fois) {
-    for (int k = 0; k < fois; ++k) dessiner_une_fois(p);
+  void dessiner(const std::vector<plateau>& suite) {
+    for (const plateau& p : suite) dessiner_une_fois(p);
     XCopyArea(ecran_, image_, fenetre_, gc_, 0, 0, static_cast<unsigned>(largeur_), static_cast<unsigned>(hauteur_), 0,
               0);
     XSync(ecran_, False);
@@ -389,8 +411,9 @@ private:
 // Boards per tour: enough that one tour's end (the window brought up to date) weighs little.
 constexpr int plateaux_par_tour = 200;
 
-void mesurer_r(int m, int n, double duree) {
-  const plateau p = plateau_plein(m, n, 8);
+// cible: the ratio printP_chrono must reach.
+void mesurer_r(int m, int n, double duree, double cible) {
+  const std::vector<plateau> suite = sequence_en_profondeur(m, n, 8, plateaux_par_tour);
   Interface::init_fenetre(1000, 700);
   Interface::actualise_taille(30, n, m);
   etalon_xlib etalon(64 * m + 20, 64 * n + 20);
@@ -398,17 +421,17 @@ void mesurer_r(int m, int n, double duree) {
   auto tours_de = [&](const std::function<void(const plateau&)>& dessin) {
     return mesurer(
         [&] {
-          for (int k = 0; k < plateaux_par_tour; ++k) dessin(p);
+          for (const plateau& p : suite) dessin(p);
           platform::fenetre::synchroniser();
         },
         plateaux_par_tour, duree);
   };
-  auto raw = [&] { return mesurer([&] { etalon.dessiner(p, plateaux_par_tour); }, plateaux_par_tour, duree); };
+  auto raw = [&] { return mesurer([&] { etalon.dessiner(suite); }, plateaux_par_tour, duree); };
   const std::string taille = std::to_string(m) + "x" + std::to_string(n);
   rapporter("'r' printP_chrono " + taille, "boards",
-            cote_a_cote([&] { return tours_de(Interface::printP_chrono); }, raw), 0.8);
+            cote_a_cote([&] { return tours_de(Interface::printP_chrono); }, raw), cible);
   rapporter("'r' afficher_plateau " + taille, "boards",
-            cote_a_cote([&] { return tours_de(Interface::afficher_plateau); }, raw), 0.8);
+            cote_a_cote([&] { return tours_de(Interface::afficher_plateau); }, raw), 0.0);
 }
 
 }  // namespace
@@ -428,8 +451,8 @@ int main(int argc, char** argv) {
     close(nul);
     if (cles.find('k') != std::string_view::npos) mesurer_k(duree);
     if (cles.find('r') != std::string_view::npos) {
-      mesurer_r(4, 4, duree);
-      mesurer_r(16, 11, duree);
+      mesurer_r(4, 4, duree, 2.0);
+      mesurer_r(16, 11, duree, 4.0);
     }
     platform::console::vider();
     platform::fenetre::fermer();

@@ -50,8 +50,12 @@ color fbij_jolie_quatorze(int k) {
   return palette[static_cast<std::size_t>(k + 1)];
 }
 
+bool couleur_dans_echelle(const echelle_couleur& echelle, Resolution::couleur k) noexcept {
+  return k >= 1 && static_cast<std::size_t>(k) <= echelle.size();
+}
+
 color bijection_couleur_color(const echelle_couleur& echelle, Resolution::couleur k) {
-  if (k < 1 || static_cast<std::size_t>(k) > echelle.size()) throw platform::Invalid_argument("index out of bounds");
+  if (!couleur_dans_echelle(echelle, k)) throw platform::Invalid_argument("index out of bounds");
   return echelle[static_cast<std::size_t>(k - 1)];
 }
 

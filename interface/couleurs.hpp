@@ -56,6 +56,9 @@ color fbij_jolie_quatorze(int k);
 // The lookup k -> entry k-1 of genere_echelle_couleur 0xFFFFFF 0x0000FF n, built now.
 bijection fbij_jolie_plus(int n);
 
+// Whether the scale can draw colour number k: 1 <= k <= its length.
+bool couleur_dans_echelle(const echelle_couleur& echelle, Resolution::couleur k) noexcept;
+
 // Entry k-1 of the scale; Invalid_argument "index out of bounds" unless 1 <= k <= its length.
 color bijection_couleur_color(const echelle_couleur& echelle, Resolution::couleur k);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <string_view>
 
 #include "platform/console.hpp"
 #include "resolution/fichier_instance.hpp"
@@ -38,6 +39,34 @@ void numero(int x, int y, int k) {
   draw_int(x, y, k);
 }
 
+// k in decimal, as draw_int writes it, without allocating.
+class decimal {
+public:
+  explicit decimal(int k) noexcept
+      : longueur_(static_cast<std::size_t>(
+            std::to_chars(chiffres_.data(), chiffres_.data() + chiffres_.size(), k).ptr - chiffres_.data())) {}
+  std::string_view texte() const noexcept { return {chiffres_.data(), longueur_}; }
+
+private:
+  std::array<char, 12> chiffres_{};
+  std::size_t longueur_;
+};
+
+// A colour number of a drawn piece and the bottom-left corner of its text.
+struct numero_place {
+  int x;
+  int y;
+  Resolution::couleur k;
+};
+
+// The four numbers of the piece drawn as a 2t×2t square at (x, y), in drawing order.
+std::array<numero_place, 4> numeros(const Resolution::piece& p, int x, int y, int t) {
+  return {{{x + t, y + t / 5, p.bas},
+           {x + t / 5, y + t, p.gauche},
+           {x + t, y + t + 3 * t / 5, p.haut},
+           {x + t + 3 * t / 5, y + t, p.droite}}};
+}
+
 void lit_et_affiche(const std::string& f, const std::string& prefixe_titre) {
   afficher_plateau(Resolution::plateau_of_instance(Resolution::lecture_instance(f)));
   fenetre::fixer_titre(prefixe_titre + "\"" + f + "\"");
@@ -49,10 +78,11 @@ std::string texte_parametres(int m, int n, int c) {
   return "m=" + std::to_string(m) + ", n=" + std::to_string(n) + ", c=" + std::to_string(c);
 }
 
+const std::string titre_quadravel = "Quadravel";
+
 void init_fenetre(int w, int h) {
   fenetre::ouvrir(" " + std::to_string(w) + "x" + std::to_string(h));
-  static const std::string titre = "Quadravel";
-  fenetre::fixer_titre(titre);
+  fenetre::fixer_titre(titre_quadravel);
 }
 
 void draw_rect(int x, int y, int w, int h) {
@@ -67,10 +97,8 @@ void draw_rect(int x, int y, int w, int h) {
 
 void draw_int(int x, int y, int k) {
   const point depart = fenetre::point_courant();
-  std::array<char, 12> chiffres{};
-  const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), k).ptr;
   fenetre::aller_a(x, y);
-  fenetre::dessiner_texte({chiffres.data(), static_cast<std::size_t>(fin - chiffres.data())});
+  fenetre::dessiner_texte(decimal(k).texte());
   fenetre::fixer_couleur(blanc);
   fenetre::aller_a(depart.x, depart.y);
 }
@@ -107,10 +135,7 @@ void afficher_piece(const Resolution::piece& p, int x, int y, int t) {
   triangle(gauche, bas_gauche, haut_gauche, centre);
   triangle(haut, centre, haut_gauche, haut_droit);
   triangle(droite, centre, bas_droit, haut_droit);
-  numero(x + t, y + t / 5, p.bas);
-  numero(x + t / 5, y + t, p.gauche);
-  numero(x + t, y + t + 3 * t / 5, p.haut);
-  numero(x + t + 3 * t / 5, y + t, p.droite);
+  for (const numero_place& place : numeros(p, x, y, t)) numero(place.x, place.y, place.k);
 
   fenetre::fixer_couleur(noir);
   fenetre::aller_a(bas_gauche.x, bas_gauche.y);
@@ -125,22 +150,21 @@ void afficher_piece_option(const Resolution::Case& cellule, int x, int y, int t)
   if (cellule) afficher_piece(*cellule, x, y, t);
 }
 
+bool piece_dans_son_carre(const Resolution::piece& p, int t) {
+  const int cote = 2 * t;
+  for (const numero_place& place : numeros(p, 0, 0, t)) {
+    const fenetre::encre encre = fenetre::encre_du_texte(decimal(place.k).texte());
+    if (place.x + encre.gauche < 0 || place.x + encre.droite > cote || place.y + encre.bas < 0 ||
+        place.y + encre.haut > cote)
+      return false;
+  }
+  return true;
+}
+
 void new_piece(int c) {
   const Resolution::piece p = Resolution::piece_random(c);
   const point ici = fenetre::point_courant();
   afficher_piece(p, ici.x, ici.y, 40);
-}
-
-void afficher_plateau(const Resolution::plateau& p) {
-  if (p.m > colonnes_max) throw Erreur_trop_grand_h();
-  if (p.n > lignes_max) throw Erreur_trop_grand_v();
-  const fenetre::lot_de_dessin tout_le_plateau;  // shown in one frame, never half-drawn
-  init_fenetre(1000, 700);
-  fenetre::aller_a(0, 0);
-  for (int i = 0; i < p.m; ++i)
-    for (int j = 0; j < p.n; ++j)
-      afficher_piece_option(p.matrix.at(i, j), pas_plateau * i + marge_plateau, pas_plateau * j + marge_plateau,
-                            demi_cote_plateau);
 }
 
 void actualise_taille(int a, int n, int m) { fenetre::redimensionner(cote_fenetre(a, m), cote_fenetre(a, n)); }

@@ -33,6 +33,9 @@ inline constexpr int lignes_max = 11;
 // "m=M, n=N, c=C", the parameters as the titles and console lines write them.
 std::string texte_parametres(int m, int n, int c);
 
+// "Quadravel", the title that every board drawing leaves.
+extern const std::string titre_quadravel;
+
 // Opens a w×h window (an open one is only cleared and keeps its size), titled "Quadravel";
 // the current point becomes the origin. Graphic_failure from the window.
 void init_fenetre(int w, int h);
@@ -60,6 +63,11 @@ void afficher_piece(const Resolution::piece& p, int x = 0, int y = 0, int t = 50
 // An empty cell draws nothing; a full one draws its piece as afficher_piece does.
 void afficher_piece_option(const Resolution::Case& cellule, int x = 0, int y = 0, int t = 50);
 
+// Whether the piece drawn as a 2t×2t square inks nothing outside the square's 2t+1 pixels a
+// side (its outline included): false when a number's text reaches out, as a three-digit
+// number on the right does. Graphic_failure with no window open.
+bool piece_dans_son_carre(const Resolution::piece& p, int t);
+
 // A random piece of c colours with half side 40, its lower-left corner at the current point.
 void new_piece(int c);
 
@@ -67,7 +75,8 @@ void new_piece(int c);
 // column by column from the left, each from the bottom up, shown in one frame; the current
 // point ends at the origin. Erreur_trop_grand_h beyond 16 columns, else Erreur_trop_grand_v
 // beyond 11 rows, both before the window is touched; a piece the scale cannot draw stops the
-// drawing there.
+// drawing there. Over the board it drew last, when nothing has touched the window since and
+// the scale is the same, it redraws only the cells that differ, to the same pixels.
 void afficher_plateau(const Resolution::plateau& p);
 
 // Resizes the window to (2a+4)·m + 20 by (2a+4)·n + 20, which clears it. A size beyond

@@ -105,12 +105,15 @@ std::string texte_verdict(const Resolution::verdict& v) {
 }  // namespace
 
 void printP(const plateau& p) {
+  // One batch for the whole hook: a frame shows its board under the title it ends with.
+  const platform::fenetre::lot_de_dessin tout_le_hook;
   afficher_plateau(p);
   platform::fenetre::fixer_titre(titre_en_cours);
   platform::console::ecrire("\nLe plateau courant a été affiché.");
 }
 
 void printP_chrono(const plateau& p) {
+  const platform::fenetre::lot_de_dessin tout_le_hook;
   printP(p);
   affiche_temps_courant();
 }

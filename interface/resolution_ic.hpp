@@ -7,11 +7,13 @@
 namespace Interface {
 
 // Draws the board (the title becomes "Quadravel"), then sets the in-progress title and
-// writes "\nLe plateau courant a été affiché."; raises what the drawing raises.
+// writes "\nLe plateau courant a été affiché."; raises what the drawing raises. One drawing
+// batch: a frame shows the board under the in-progress title.
 void printP(const Resolution::plateau& p);
 
 // printP of the board, then the elapsed time of the running chronometer in the title and,
-// from a second reading, on standard output ("\n  Temps courant : ...").
+// from a second reading, on standard output ("\n  Temps courant : ..."). One drawing batch:
+// a frame shows the board under the elapsed time.
 void printP_chrono(const Resolution::plateau& p);
 
 // The title and the console line of printP_chrono only; the board is not looked at.

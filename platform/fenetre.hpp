@@ -88,6 +88,22 @@ void remplir_polygone(std::span<const point> sommets);
 void dessiner_texte(std::string_view texte);
 void dessiner_caractere(char caractere);
 
+// The pixels that dessiner_texte would ink with the current point at (0, 0): columns gauche
+// to droite and rows bas to haut (y up), ends included; gauche > droite when none. Asks the
+// font, not the server. Graphic_failure with no window open.
+struct encre {
+  int gauche;
+  int bas;
+  int droite;
+  int haut;
+};
+encre encre_du_texte(std::string_view texte);
+
+// The drawing generation: a number that changes with every drawing primitive and every change
+// of the window (opening, closing, resizing, clearing), and with nothing else. Equal numbers
+// at two moments mean that the window showed the same image all along in between.
+unsigned long long generation() noexcept;
+
 // Blocks until the next key press (collected from the opening) or mouse-button press
 // (collected from the first wait), oldest first; the queue keeps the 255 latest. The position
 // is the one at the press, y counted on the window as it was then, whatever resize came since.
@@ -97,9 +113,10 @@ evenement attendre_evenement();
 // processed by the server, arrived events queued. Call it before blocking (a command, a dialog); nothing when no window is open.
 void synchroniser();
 
-// While one lives (they nest), what is drawn goes into the retained image only: a frame that
-// falls due is shown as the next one begins, never half-way, so that a whole board appears
-// in one frame. synchroniser and the wait still bring the window up to date.
+// While one lives (they nest), what is drawn and the titles set go into the retained state
+// only: a frame that falls due meanwhile is shown when the outermost batch ends, never
+// half-way, so that a frame shows a whole board under the title set last. synchroniser and
+// the wait still bring the window up to date. Neither end throws.
 class lot_de_dessin {
 public:
   lot_de_dessin() noexcept;

@@ -52,7 +52,8 @@ unsigned long pixel_of_couleur(int couleur) {
 }
 
 void peindre_blanc() {
-  const etat_fenetre& e = etat();
+  etat_fenetre& e = etat();
+  ++e.generation;
   XSetForeground(e.x.connexion, e.x.gc, pixel_of_couleur(0xFFFFFF));
   XFillRectangle(e.x.connexion, e.x.image, e.x.gc, 0, 0, static_cast<unsigned>(e.largeur),
                  static_cast<unsigned>(e.hauteur));
@@ -112,5 +113,22 @@ void dessiner_texte(std::string_view texte) {
 }
 
 void dessiner_caractere(char caractere) { dessiner_texte(std::string_view(&caractere, 1)); }
+
+encre encre_du_texte(std::string_view texte) {
+  interne::exiger_fenetre();
+  XFontStruct* police = etat().x.police;
+  const int longueur = static_cast<int>(std::min<std::size_t>(texte.size(), INT_MAX));
+  int sens = 0;
+  int montee = 0;
+  int descente = 0;
+  XCharStruct ensemble{};
+  XTextExtents(police, texte.data(), longueur, &sens, &montee, &descente, &ensemble);
+  // dessiner_texte puts the baseline descent - 1 rows above the box's bottom row.
+  const int ligne_de_base = police->descent - 1;
+  return {ensemble.lbearing, ligne_de_base - ensemble.descent + 1, ensemble.rbearing - 1,
+          ligne_de_base + ensemble.ascent};
+}
+
+unsigned long long generation() noexcept { return etat().generation; }
 
 }  // namespace platform::fenetre

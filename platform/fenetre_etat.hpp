@@ -53,9 +53,13 @@ struct etat_fenetre {
   unsigned long pixel = 0;                              // the drawing colour as the visual has it
   std::unordered_map<int, unsigned long> pixels_alloues;  // colours allocated on a non-TrueColor visual
   std::vector<XPoint> sommets;  // the polygon being filled, in X coordinates
-  std::string titre;        // the last title set
-  std::string titre_envoye;  // the title the X server has
+  std::string titre;  // the last title set
+  // Counts the title changes; the X server has the title of change titre_envoye. A number,
+  // not a copy, so that bringing the window up to date allocates nothing and cannot throw.
+  unsigned long long titre_numero = 0;
+  unsigned long long titre_envoye = 0;
   bool image_a_montrer = false;  // the retained image changed since it was last copied to the window
+  unsigned long long generation = 0;  // changes with the retained image and with the window
   bool boutons_collectes = false;
   int lots_ouverts = 0;  // drawing batches under way: no frame is shown meanwhile
   long long dernier_rafraichissement = 0;  // coarse monotonic clock, nanoseconds
@@ -77,12 +81,14 @@ XPoint point_x(int x, int y, int hauteur) noexcept;
 // point_x on the window's drawing as it is now.
 XPoint point_x(int x, int y) noexcept;
 
-// Marks the retained image as changed, and brings the window up to date when a frame is due.
+// Marks the retained image as changed (a new drawing generation), and brings the window up
+// to date when a frame is due.
 void image_modifiee();
 
 // Brings the window up to date now: image copied if changed, title sent if changed, pending
 // requests sent, events that arrived moved into the queue. aller_retour: also waits for the
 // server to have handled every request, so that every event it sent before is in the queue.
+// Throws nothing: the end of a drawing batch calls it.
 void rafraichir(bool aller_retour);
 
 // Moves the events that Xlib has already read, or can read without blocking, into the queue.
@@ -103,7 +109,7 @@ void envoyer_titre();
 // The pixel of a colour 0xRRGGBB on the window's visual (allocated once on a non-TrueColor one).
 unsigned long pixel_of_couleur(int couleur);
 
-// Paints the whole retained image white, keeping the drawing colour.
+// Paints the whole retained image white, keeping the drawing colour (a new drawing generation).
 void peindre_blanc();
 
 // Starts recording X protocol errors instead of letting Xlib end the process.

@@ -79,7 +79,7 @@ void liberer_ressources() {
   XCloseDisplay(connexion);  // the window and the pixmap go with the connection
   e.x = {};
   e.pixels_alloues.clear();
-  e.titre_envoye.clear();
+  ++e.generation;  // what was drawn in this window is gone
   e.boutons_collectes = false;
   e.image_a_montrer = false;
   interne::vider_file();

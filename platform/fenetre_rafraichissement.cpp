@@ -65,7 +65,7 @@ void rafraichir_si_du() {
 
 void envoyer_titre() {
   etat_fenetre& e = etat();
-  e.titre_envoye = e.titre;
+  e.titre_envoye = e.titre_numero;
   XStoreName(e.x.connexion, e.x.fenetre, e.titre.c_str());
   if (utf8_valide(e.titre))
     XChangeProperty(e.x.connexion, e.x.fenetre, e.x.nom_utf8, e.x.type_utf8, 8, PropModeReplace,
@@ -77,7 +77,7 @@ void envoyer_titre() {
 void rafraichir(bool aller_retour) {
   etat_fenetre& e = etat();
   montrer_image();
-  if (e.titre != e.titre_envoye) envoyer_titre();
+  if (e.titre_numero != e.titre_envoye) envoyer_titre();
   if (aller_retour)
     XSync(e.x.connexion, False);
   else
@@ -87,7 +87,9 @@ void rafraichir(bool aller_retour) {
 }
 
 void image_modifiee() {
-  etat().image_a_montrer = true;
+  etat_fenetre& e = etat();
+  e.image_a_montrer = true;
+  ++e.generation;
   rafraichir_si_du();
 }
 
@@ -100,7 +102,11 @@ void synchroniser() {
 }
 
 void fixer_titre(const std::string& nouveau) {
-  interne::etat().titre = nouveau;
+  interne::etat_fenetre& e = interne::etat();
+  if (e.titre != nouveau) {
+    e.titre = nouveau;
+    ++e.titre_numero;
+  }
   if (est_ouverte()) interne::rafraichir_si_du();
 }
 
@@ -112,6 +118,9 @@ lot_de_dessin::lot_de_dessin() noexcept {
   ++interne::etat().lots_ouverts;
 }
 
-lot_de_dessin::~lot_de_dessin() { --interne::etat().lots_ouverts; }
+lot_de_dessin::~lot_de_dessin() {
+  // The frame that fell due meanwhile shows the batch's end: its last drawing and title.
+  if (--interne::etat().lots_ouverts == 0 && est_ouverte()) interne::rafraichir_si_du();
+}
 
 }  // namespace platform::fenetre

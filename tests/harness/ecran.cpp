@@ -107,6 +107,20 @@ capture capturer(const std::string& fenetre) {
   return capture_of_ppm(sortie_outil({"import", "-silent", "-window", fenetre, "-depth", "8", "ppm:-"}));
 }
 
+std::string ecart(const capture& a, const capture& b) {
+  if (a.largeur() != b.largeur() || a.hauteur() != b.hauteur())
+    return "sizes " + std::to_string(a.largeur()) + "x" + std::to_string(a.hauteur()) + " and " +
+           std::to_string(b.largeur()) + "x" + std::to_string(b.hauteur());
+  int nombre = 0;
+  std::ostringstream premier;
+  for (int y = 0; y < a.hauteur(); ++y)
+    for (int x = 0; x < a.largeur(); ++x)
+      if (a.couleur(x, y) != b.couleur(x, y) && nombre++ == 0)
+        premier << "first at (" << x << ", " << y << "): 0x" << std::hex << a.couleur(x, y) << " and 0x"
+                << b.couleur(x, y);
+  return nombre == 0 ? "" : std::to_string(nombre) + " pixels differ, " + premier.str();
+}
+
 void taper(const std::string& fenetre, const std::vector<std::string>& touches) {
   std::vector<std::string> commande{"xdotool", "windowfocus", "--sync", fenetre, "key", "--delay", "0"};
   commande.insert(commande.end(), touches.begin(), touches.end());

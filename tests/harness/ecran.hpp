@@ -45,6 +45,10 @@ private:
 };
 capture capturer(const std::string& fenetre);
 
+// "" when the two captures have one size and the same pixels; otherwise what differs: the
+// sizes, or how many pixels and the first of them (y up) with both colours.
+std::string ecart(const capture& a, const capture& b);
+
 // Gives the window the keyboard (there is no window manager), then presses and releases each
 // key, named as xdotool names them ("a", "Return", "shift+a").
 void taper(const std::string& fenetre, const std::vector<std::string>& touches);

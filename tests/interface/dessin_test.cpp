@@ -24,6 +24,7 @@
 #include "tests/harness/ecran.hpp"
 #include "tests/harness/processus_enfant.hpp"
 #include "tests/harness/xvfb.hpp"
+#include "tests/interface/dessin_fixture.hpp"
 
 namespace {
 
@@ -31,44 +32,17 @@ namespace fenetre = platform::fenetre;
 using Interface::color;
 using Resolution::piece;
 
+using essais_dessin::Dessin;
+using essais_dessin::echelle_test;
+using essais_dessin::plateau_motif;
+using essais_dessin::teinte;
+
 constexpr std::uint32_t blanc = 0xFFFFFF;
 constexpr std::uint32_t noir = 0x000000;
-// A scale whose four entries cannot be mistaken for one another, for black or for white.
-const Interface::echelle_couleur echelle_test{0xC81E1E, 0x1EA03C, 0x2850DC, 0xE6C814};
 
 // Width and height of one character of the "fixed" font.
 constexpr int largeur_caractere = 6;
 constexpr int hauteur_caractere = 13;
-
-class Dessin : public harness::test_sous_xvfb {
-protected:
-  void SetUp() override {
-    harness::test_sous_xvfb::SetUp();
-    echelle_precedente_ = Interface::echelle_globale;
-    Interface::echelle_globale = echelle_test;
-  }
-  void TearDown() override {
-    Interface::echelle_globale = echelle_precedente_;
-    harness::test_sous_xvfb::TearDown();
-  }
-
-  // What the window titled `titre` shows once every request has reached it.
-  static harness::capture ecran(const std::string& titre = "Quadravel") {
-    fenetre::synchroniser();
-    return harness::capturer(harness::fenetre_de_titre(titre));
-  }
-
-  static harness::dimensions taille(const std::string& titre = "Quadravel") {
-    fenetre::synchroniser();
-    return harness::taille_de(harness::fenetre_de_titre(titre));
-  }
-
-private:
-  Interface::echelle_couleur echelle_precedente_;
-};
-
-// The colour of scale entry k-1.
-std::uint32_t teinte(int k) { return static_cast<std::uint32_t>(echelle_test[static_cast<std::size_t>(k - 1)]); }
 
 // How many black pixels the text box whose bottom-left corner is (x, y) holds, over `caracteres` characters.
 int noirs_du_texte(const harness::capture& image, int x, int y, int caracteres = 1) {
@@ -109,17 +83,6 @@ void verifier_case_vide(const harness::capture& image, int i, int j) {
   const int y = Interface::pas_plateau * j + Interface::marge_plateau;
   EXPECT_EQ(image.compter(blanc, x, y, x + 61, y + 61), aire(x, y, x + 61, y + 61))
       << "cell (" << i << ", " << j << ") is not blank";
-}
-
-// The board of m columns and n rows whose cell (i, j) holds the piece of colours 1 + (i + j + k) mod 4
-// on its four sides k = 0..3, or nothing where `vide` says so.
-Resolution::plateau plateau_motif(int m, int n, bool (*vide)(int i, int j) = nullptr) {
-  Resolution::plateau p{4, n, m, Resolution::matrice<Resolution::Case>(m, n, std::nullopt), false};
-  for (int i = 0; i < m; ++i)
-    for (int j = 0; j < n; ++j)
-      if (!vide || !vide(i, j))
-        p.matrix.at(i, j) = piece{1 + (i + j) % 4, 1 + (i + j + 1) % 4, 1 + (i + j + 2) % 4, 1 + (i + j + 3) % 4};
-  return p;
 }
 
 struct geometrie_piece {
@@ -262,12 +225,23 @@ TEST_F(Dessin, LargestBoard16By11IsDrawnWhole) {
 }
 
 // Boards drawn one after another, as the solve with display draws them, are only ever seen
-// whole: never a cleared window with its first columns drawn again.
+// whole and as a whole drawing shows them: never a cleared window with its first columns
+// drawn again, never a board with only some of the cells that changed drawn anew.
 TEST_F(Dessin, BoardsDrawnOneAfterAnotherAreOnlySeenWhole) {
   const Resolution::plateau p = plateau_motif(16, 11);
+  Resolution::plateau q = p;
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 11; ++j)
+      if ((i + j) % 3 == 0)
+        q.matrix.at(i, j) = std::nullopt;
+      else if ((i + j) % 3 == 1)
+        q.matrix.at(i, j) = piece{4, 3, 2, 1};
   Interface::init_fenetre(1044, 724);
+  Interface::afficher_plateau(q);
+  const harness::capture vue_q = ecran();
+  fenetre::effacer();
   Interface::afficher_plateau(p);
-  fenetre::synchroniser();
+  const harness::capture vue_p = ecran();
   const std::string id = harness::fenetre_de_titre("Quadravel");
   std::vector<harness::capture> vues;
   std::atomic<bool> fini = false;
@@ -275,13 +249,12 @@ TEST_F(Dessin, BoardsDrawnOneAfterAnotherAreOnlySeenWhole) {
     for (int k = 0; k < 4; ++k) vues.push_back(harness::capturer(id));
     fini = true;
   });
-  while (!fini) Interface::afficher_plateau(p);
+  for (bool pair = false; !fini; pair = !pair) Interface::afficher_plateau(pair ? p : q);
   photographe.join();
   for (std::size_t k = 0; k < vues.size(); ++k)
-    for (int i = 0; i < 16; ++i)
-      for (int j = 0; j < 11; ++j)
-        EXPECT_EQ(vues[k].couleur(64 * i + 25, 64 * j + 14), teinte(p.matrix.at(i, j)->bas))
-            << "view " << k << ", cell " << i << ", " << j;
+    EXPECT_TRUE(harness::ecart(vues[k], vue_p).empty() || harness::ecart(vues[k], vue_q).empty())
+        << "view " << k << " against the first board: " << harness::ecart(vues[k], vue_p)
+        << "; against the second: " << harness::ecart(vues[k], vue_q);
 }
 
 struct taille_refusee {

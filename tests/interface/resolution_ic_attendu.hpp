@@ -104,6 +104,14 @@ inline const instance instance_ab{3, 1, 2, {piece_a, piece_b}};
 // Neither piece fits right of the other.
 inline const instance instance_sans_solution{3, 1, 2, {piece_de(1, 1, 1, 2), piece_de(1, 3, 1, 3)}};
 
+// Three by three: eight pieces of colour 1, then one that nothing fits beside. No solution,
+// found after some 110,000 hook calls: a search long enough to be watched.
+inline const instance instance_longue_sans_solution = [] {
+  instance inst{3, 3, 3, std::vector<piece>(8, piece_de(1, 1, 1, 1))};
+  inst.pieces.push_back(piece_de(2, 2, 3, 3));
+  return inst;
+}();
+
 // The solver's whole output for instance_ba, each hook call writing `hook`.
 inline std::string trace_ba(const std::string& hook) {
   auto noeud = [&](int i, int j) {

@@ -20,6 +20,7 @@
 #include "interface/dessin.hpp"
 #include "platform/console.hpp"
 #include "platform/fenetre.hpp"
+#include "resolution/solveur.hpp"
 #include "resolution/verification.hpp"
 #include "temps/chrono.hpp"
 #include "tests/harness/dossier_temporaire.hpp"
@@ -177,6 +178,7 @@ TEST_F(ResolutionIc, PrintPChronoNoNeDessineRienEtNeRegardePasLePlateau) {
 TEST_F(ResolutionIc, LesHooksNAllouentRienDePlusQueLeTexteDuTemps) {
   Temps::lancer_chrono();
   const plateau p = Resolution::plateau_of_instance(instance_ba);
+  const plateau q = Resolution::plateau_of_instance(instance_ab);
   constexpr int appels = 200;
   auto allocations_de = [](const std::function<void()>& action) {
     action();  // buffers grown once, as at a solve's first node
@@ -193,7 +195,51 @@ TEST_F(ResolutionIc, LesHooksNAllouentRienDePlusQueLeTexteDuTemps) {
     // per call would count once per call.
     EXPECT_LT(allocations_de([&] { Interface::printP_chrono_no(p); }), textes + appels / 2);
     EXPECT_LT(allocations_de([&] { Interface::printP_chrono(p); }), textes + appels / 2);
+    // Boards that differ from the one drawn before, as in a search.
+    bool pair = false;
+    EXPECT_LT(allocations_de([&] { Interface::printP_chrono((pair = !pair) ? p : q); }), textes + appels / 2);
   });
+}
+
+// During a solve with display, at sampled hook calls and after the solve, the window shows
+// what a whole drawing of the board handed last to the hook shows.
+TEST_F(ResolutionIc, PendantEtApresLaResolutionLaFenetreMontreLePlateauCommeUnDessinEntier) {
+  struct cas {
+    const char* nom;
+    instance inst;
+    long long periode;  // every how many hook calls the window is looked at
+  };
+  // Solved after some ninety hook calls, the search going back several times.
+  const instance a_rebours{2, 2, 3, {piece_de(1, 1, 2, 2), piece_de(2, 2, 1, 1), piece_de(1, 1, 2, 2),
+                                     piece_de(1, 1, 1, 2), piece_de(2, 2, 2, 1), piece_de(1, 1, 1, 2)}};
+  Temps::lancer_chrono();
+  Interface::actualise_taille(30, 3, 3);
+  for (const cas& c : {cas{"no solution", instance_longue_sans_solution, 9973}, cas{"solved", a_rebours, 11}}) {
+    SCOPED_TRACE(c.nom);
+    plateau dernier;
+    long long appels = 0;
+    std::vector<std::string> ecarts;
+    const auto comparer = [&](const plateau& p) {
+      const harness::capture vue = ecran();
+      fenetre::effacer();
+      Interface::afficher_plateau(p);
+      const std::string ecart = harness::ecart(vue, ecran());
+      if (!ecart.empty()) ecarts.push_back("after call " + std::to_string(appels) + ": " + ecart);
+    };
+    sortie_de([&] {
+      try {
+        Resolution::resoud_naivement(c.inst, [&](const plateau& p) {
+          Interface::printP_chrono(p);
+          dernier = p;
+          if (++appels % c.periode == 0) comparer(p);
+        });
+      } catch (const Resolution::Aucune_solution&) {
+      }
+    });
+    comparer(dernier);
+    EXPECT_GT(appels, 3 * c.periode);
+    EXPECT_TRUE(ecarts.empty()) << ecarts.size() << " differences, the first " << ecarts.front();
+  }
 }
 
 TEST_F(ResolutionIc, LesFonctionsDeResolutionRendentLaSolution) {

@@ -13,7 +13,6 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -165,14 +164,25 @@ const std::string& marquer(harness::outil_en_fond& espion, const std::string& id
 }
 
 // A title set at every step of a busy loop reaches the server about once a frame, not once a
-// call, and the last one set is shown as soon as the program stops to wait. xev reports every
+// call, and the last one set is shown as soon as the program stops to wait; so too when each
+// title is set in a drawing batch of its own, whose end may send a frame. xev reports every
 // property change of the window, in order.
-TEST_F(fenetre_sous_xvfb, LesTitresDUneBoucleAffaireeNeSontPasEnvoyesUnParUn) {
+class titres_affaires : public fenetre_sous_xvfb, public testing::WithParamInterface<bool> {};
+
+TEST_P(titres_affaires, LesTitresDUneBoucleAffaireeNeSontPasEnvoyesUnParUn) {
+  const bool en_lots = GetParam();
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   harness::outil_en_fond espion({"stdbuf", "-oL", "xev", "-id", id, "-event", "property"});
   const std::size_t debut = marquer(espion, id, "QUADRAVEL_DEBUT").size();
   constexpr int nombre_titres = 20'000;
-  for (int k = 1; k <= nombre_titres; ++k) fenetre::fixer_titre("Quadravel " + std::to_string(k));
+  for (int k = 1; k <= nombre_titres; ++k) {
+    if (!en_lots) {
+      fenetre::fixer_titre("Quadravel " + std::to_string(k));
+      continue;
+    }
+    const fenetre::lot_de_dessin lot;
+    fenetre::fixer_titre("Quadravel " + std::to_string(k));
+  }
   EXPECT_EQ(fenetre::titre(), "Quadravel 20000");
   fenetre::synchroniser();
   EXPECT_EQ(harness::titre_de(id), "Quadravel 20000");
@@ -182,6 +192,9 @@ TEST_F(fenetre_sous_xvfb, LesTitresDUneBoucleAffaireeNeSontPasEnvoyesUnParUn) {
   EXPECT_GE(envois, 1);
   EXPECT_LT(envois, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(SansOuAvecLots, titres_affaires, testing::Bool(),
+                         [](const auto& essai) { return essai.param ? "UnLotParTitre" : "SansLot"; });
 
 // ---- Drawing: where the y-up coordinates say
 
@@ -233,6 +246,58 @@ TEST_F(fenetre_sous_xvfb, LeTexteSePoseSurLePointCourantEtLAvance) {
   EXPECT_GE(boite[3], 49);
 }
 
+// encre_du_texte names exactly the pixels that dessiner_texte inks, from the current point.
+TEST_F(fenetre_sous_xvfb, LEncreDuTexteEstCelleQueLeTexteLaisse) {
+  const std::string id = ouvrir_montree("Quadravel", " 200x100");
+  for (const char* texte : {"Ag|", "100", "7", "_", "-42", "'"}) {
+    SCOPED_TRACE(texte);
+    fenetre::effacer();
+    fenetre::fixer_couleur(static_cast<int>(noir));
+    fenetre::aller_a(20, 40);
+    fenetre::dessiner_texte(texte);
+    fenetre::synchroniser();
+    const fenetre::encre encre = fenetre::encre_du_texte(texte);
+    EXPECT_EQ(boite_de(harness::capturer(id), noir),
+              (std::array<int, 4>{20 + encre.gauche, 40 + encre.bas, 21 + encre.droite, 41 + encre.haut}));
+  }
+  const fenetre::encre rien = fenetre::encre_du_texte(" ");
+  EXPECT_GT(rien.gauche, rien.droite);
+}
+
+// The drawing generation moves with every primitive and every change of the window, and with
+// nothing else.
+TEST_F(fenetre_sous_xvfb, LaGenerationChangeAChaquePrimitiveEtAvecLaFenetreSeulement) {
+  ouvrir_montree("Quadravel", " 100x100");
+  const std::vector<std::pair<const char*, std::function<void()>>> changements{
+      {"effacer", [] { fenetre::effacer(); }},
+      {"ouvrir une fenetre ouverte", [] { fenetre::ouvrir(" 100x100"); }},
+      {"redimensionner a la meme taille", [] { fenetre::redimensionner(100, 100); }},
+      {"tracer_vers", [] { fenetre::tracer_vers(5, 5); }},
+      {"remplir_polygone", [] { remplir(rouge, {{0, 0}, {9, 0}, {0, 9}}); }},
+      {"dessiner_texte", [] { fenetre::dessiner_texte("a"); }},
+      {"fermer", [] { fenetre::fermer(); }},
+      {"ouvrir", [] { fenetre::ouvrir(" 100x100"); }},
+  };
+  for (const auto& [nom, changement] : changements) {
+    const unsigned long long avant = fenetre::generation();
+    changement();
+    EXPECT_NE(fenetre::generation(), avant) << nom;
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> le_reste{
+      {"fixer_titre", [] { fenetre::fixer_titre("Quadravel autre"); }},
+      {"fixer_couleur", [] { fenetre::fixer_couleur(0x123456); }},
+      {"aller_a", [] { fenetre::aller_a(7, 8); }},
+      {"encre_du_texte", [] { fenetre::encre_du_texte("a"); }},
+      {"synchroniser", [] { fenetre::synchroniser(); }},
+      {"un lot", [] { const fenetre::lot_de_dessin lot; }},
+  };
+  for (const auto& [nom, action] : le_reste) {
+    const unsigned long long avant = fenetre::generation();
+    action();
+    EXPECT_EQ(fenetre::generation(), avant) << nom;
+  }
+}
+
 TEST_F(fenetre_sous_xvfb, EffacerPeintEnBlancEtGardeCouleurEtPointCourant) {
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   remplir(vert, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
@@ -268,9 +333,10 @@ TEST_F(fenetre_sous_xvfb, UneBoucleAffaireeMontreSonDessinSansSynchronisation) {
   EXPECT_EQ(harness::titre_de(id), "Quadravel occupe");
 }
 
-// Within a drawing batch a busy loop shows nothing new, however long it lasts; the frame that
-// fell due meanwhile comes as the next batch begins, with the whole drawing.
-TEST_F(fenetre_sous_xvfb, UnLotDeDessinNeSeMontreQuEntier) {
+// Within a drawing batch a busy loop shows nothing new, however long it lasts, not even when
+// a nested batch ends; the frame that fell due meanwhile comes when the outermost batch ends,
+// with the whole drawing and the title set last in it, though nothing is called afterwards.
+TEST_F(fenetre_sous_xvfb, UnLotDeDessinNeSeMontreQuEntierEtQuandIlFinit) {
   const std::string id = ouvrir_montree("Quadravel", " 100x100");
   remplir(rouge, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
   fenetre::synchroniser();
@@ -282,19 +348,21 @@ TEST_F(fenetre_sous_xvfb, UnLotDeDessinNeSeMontreQuEntier) {
   {
     const fenetre::lot_de_dessin lot;
     remplir(bleu, {{0, 0}, {99, 0}, {99, 99}, {0, 99}});
+    fenetre::fixer_titre("Quadravel : pendant le lot");
     occupe();
     {
       const fenetre::lot_de_dessin imbrique;
       occupe();
     }
     occupe();
+    EXPECT_EQ(harness::capturer(id).couleur(50, 50), rouge) << "shown before the batch was done";
+    EXPECT_EQ(harness::titre_de(id), "Quadravel");
     remplir(vert, {{0, 0}, {30, 0}, {0, 30}});
+    fenetre::fixer_titre("Quadravel : fin du lot");
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(harness::capturer(id).couleur(50, 50), rouge) << "shown before the batch was done";
-  { const fenetre::lot_de_dessin suivant; }
   const capture vue = capture_montrant(id, bleu, 50, 50);
   EXPECT_EQ(vue.couleur(5, 5), vert);
+  EXPECT_EQ(harness::titre_de(id), "Quadravel : fin du lot");
 }
 
 // ---- The retained image repaints what is uncovered while the program does nothing
@@ -527,6 +595,7 @@ TEST(fenetre_sans_fenetre, SeulesOuvrirTitrePointCourantAllerAEtFermerSePassentD
       {"remplir_polygone", [] { fenetre::remplir_polygone(std::vector<point>{{0, 0}, {1, 0}, {0, 1}}); }},
       {"dessiner_texte", [] { fenetre::dessiner_texte("a"); }},
       {"dessiner_caractere", [] { fenetre::dessiner_caractere('a'); }},
+      {"encre_du_texte", [] { fenetre::encre_du_texte("a"); }},
       {"attendre_evenement", [] { fenetre::attendre_evenement(); }},
       {"largeur", [] { fenetre::largeur(); }},
       {"hauteur", [] { fenetre::hauteur(); }},

@@ -3,11 +3,16 @@
 // and what the window shows, while the dialogs are open and after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "resolution/fichier_instance.hpp"
+#include "tests/harness/titre_x.hpp"
 #include "tests/harness/zenity_arguments.hpp"
 #include "tests/interface/resolution_ic_attendu.hpp"
 #include "tests/programs/pilote_corvish.hpp"
@@ -198,4 +203,38 @@ TEST_F(Resolution_corvish, VerifieDonneChaqueVerdictAvecSesCases) {
     repondre(0);
   }
   EXPECT_EQ(quitter().statut, 0);
+}
+
+// While 'r' runs a long search, the title read from outside shows the elapsed time: the title
+// each hook call ends with, not the in-progress title it sets on the way.
+TEST_F(Resolution_corvish, PendantRLeTitreMontreLeTempsEcoule) {
+  demarrer(2, 2, 2);
+  ouvrir(instance_longue_sans_solution);
+  taper({"r"});
+  EXPECT_EQ(dialogue(), argv_information(cle_r.confirmation));
+  const harness::lecteur_de_titre lecteur(fenetre_);
+  const int appels_avant = zenity_.nombre_appels();
+  repondre(0);
+  std::vector<std::string> titres;
+  while (zenity_.nombre_appels() == appels_avant) {
+    titres.push_back(lecteur.titre());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(dialogue(), argv_information(texte_echec));
+  repondre(0);
+  EXPECT_EQ(quitter().statut, 0);
+
+  // The last samples may follow the search, under the failure title.
+  std::erase(titres, titre_echec);
+  const auto avec_temps = std::count_if(titres.begin(), titres.end(), [](const std::string& titre) {
+    return titre.starts_with("Quadravel : resolution en cours depuis ");
+  });
+  std::map<std::string, int> autres;
+  for (const std::string& titre : titres)
+    if (!titre.starts_with("Quadravel : resolution en cours depuis ")) ++autres[titre];
+  std::string resume;
+  for (const auto& [titre, fois] : autres) resume += "\n  " + std::to_string(fois) + " x \"" + titre + "\"";
+  ASSERT_GE(titres.size(), 20u) << "the search was too short to be watched";
+  EXPECT_GT(4 * avec_temps, 3 * static_cast<long>(titres.size()))
+      << avec_temps << " of " << titres.size() << " samples show the elapsed time; the others:" << resume;
 }
