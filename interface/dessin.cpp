@@ -81,7 +81,8 @@ std::string texte_parametres(int m, int n, int c) {
 const std::string titre_quadravel = "Quadravel";
 
 void init_fenetre(int w, int h) {
-  fenetre::ouvrir(" " + std::to_string(w) + "x" + std::to_string(h));
+  // A std::string first: GCC 12 at -O3 falsely warns (-Wrestrict) on a literal + string.
+  fenetre::ouvrir(std::string(" ") + std::to_string(w) + "x" + std::to_string(h));
   fenetre::fixer_titre(titre_quadravel);
 }
 

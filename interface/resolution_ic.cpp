@@ -82,7 +82,8 @@ void resoud_et_rend_compte(const mode_resolution& mode, instance& instance_coura
 }
 
 std::string texte_paire(Resolution::position a, Resolution::position b) {
-  return "(" + std::to_string(a.i) + "," + std::to_string(a.j) + ") et (" + std::to_string(b.i) + "," +
+  // A std::string first: GCC 12 at -O3 falsely warns (-Wrestrict) on a literal + string.
+  return std::string("(") + std::to_string(a.i) + "," + std::to_string(a.j) + ") et (" + std::to_string(b.i) + "," +
          std::to_string(b.j) + ").";
 }
 
