@@ -4,12 +4,9 @@
 
 namespace platform {
 
-// Runs the command line, byte for byte, and waits for it; gives its exit status 0..255, 255 when
-// the shell was ended by a signal. Flushes nothing. The command alone gets a UTF-8 character
-// locale when the environment selects none (donner_caracteres_utf8) and SIGCHLD's default
-// disposition when it is ignored; the program's environment and signals are unchanged after.
-// Sys_error "ligne: reason" when no shell can start, and "ligne: Invalid argument" for a line
-// holding a NUL byte, which the shell would cut short.
+// appeler_system of the command line, where the command alone gets a UTF-8 character locale when
+// the environment selects none (donner_caracteres_utf8); the program's environment is unchanged
+// after. The same status and errors as appeler_system.
 int executer_commande(const std::string& ligne);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/console.hpp"
-#include "platform/shell.hpp"
+#include "platform/appel_systeme.hpp"
 #include "resolution/entier_of_string.hpp"
 
 namespace Resolution {
@@ -43,7 +43,9 @@ void ex() {
      "build-console/tools/console_resolution");
 }
 
-int d_d(const std::string& commande) { return platform::executer_commande(commande); }
+// The model stays free of the platform's shell runner: the C library's system() as every runner
+// of the system calls it.
+int d_d(const std::string& commande) { return platform::appeler_system(commande); }
 
 int print_signature() { return d_d("cd '" + racine_des_sources() + "' && " + std::string(liste_des_declarations)); }
 

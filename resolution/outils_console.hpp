@@ -14,8 +14,9 @@ void ps(const std::string& texte);
 // Writes the shell line that builds this module's developer console and opens it.
 void ex();
 
-// Runs the command through the platform's shell runner and gives its exit status (255 when the
-// shell was killed by a signal), never raising for it; the runner's Sys_error passes unchanged.
+// Runs the command through /bin/sh -c (platform::appeler_system) and gives its exit status (255
+// when the shell was killed by a signal), never raising for it; appeler_system's Sys_error
+// passes unchanged.
 int d_d(const std::string& commande);
 
 // Lists the declarations of every header of resolution/resolution.hpp on standard output
