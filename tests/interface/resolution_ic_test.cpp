@@ -29,6 +29,7 @@
 #include "tests/harness/xvfb.hpp"
 #include "tests/harness/zenity_arguments.hpp"
 #include "tests/harness/zenity_scripte.hpp"
+#include "tests/interface/dessin_fixture.hpp"
 #include "tests/interface/resolution_ic_attendu.hpp"
 
 // Every allocation of the test program is counted, so that a hot path's can be. Out of line,
@@ -56,8 +57,6 @@ using namespace attendu_ic;
 using harness::argv_information;
 using harness::sortie_de;
 
-const Interface::echelle_couleur echelle_test{0xC81E1E, 0x1EA03C, 0x2850DC, 0xE6C814};
-
 // The four triangle colours of a drawn cell: bottom, left, top, right.
 using teintes = std::array<std::uint32_t, 4>;
 constexpr teintes case_blanche{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
@@ -72,7 +71,7 @@ teintes teintes_case(const harness::capture& image, int i, int j) {
 
 // The colours of the piece's four edges through the test's scale.
 teintes teintes_piece(const piece& p) {
-  auto teinte = [](int k) { return static_cast<std::uint32_t>(echelle_test.at(static_cast<std::size_t>(k - 1))); };
+  using essais_dessin::teinte;
   return {teinte(p.bas), teinte(p.gauche), teinte(p.haut), teinte(p.droite)};
 }
 
@@ -83,12 +82,11 @@ struct vue {
   teintes case_1_0{};
 };
 
-class ResolutionIc : public harness::test_sous_xvfb {
+// The drawing tests' window and scale, with the scripted zenity answering the dialogs.
+class ResolutionIc : public essais_dessin::Dessin {
 protected:
   void SetUp() override {
-    harness::test_sous_xvfb::SetUp();
-    echelle_precedente_ = Interface::echelle_globale;
-    Interface::echelle_globale = echelle_test;
+    essais_dessin::Dessin::SetUp();
     Interface::init_fenetre(300, 200);
     fenetre::synchroniser();
     id_ = harness::fenetre_de_titre("Quadravel");
@@ -96,8 +94,7 @@ protected:
   }
   void TearDown() override {
     if (observateur_.joinable()) observateur_.join();
-    Interface::echelle_globale = echelle_precedente_;
-    harness::test_sous_xvfb::TearDown();
+    essais_dessin::Dessin::TearDown();
   }
 
   harness::capture ecran() {
@@ -127,7 +124,6 @@ protected:
 
 private:
   std::thread observateur_;
-  Interface::echelle_couleur echelle_precedente_;
 };
 
 bool chronometre_arrete() {
